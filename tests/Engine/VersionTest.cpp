@@ -1,0 +1,8 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Version.h"
+
+TEST(Version, GameNameIsSet)
+{
+    EXPECT_STREQ(Engine::kGameName, "quorvelantix");
+}
