@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+struct SDL_Surface;
+
+// Bakes one atlas description (atlases/*.json) into <out>/<name>.png and <out>/<name>.json.
+//   {"name": "ui_icons", "cell": 128, "padding": 2, "sprites": [
+//     {"name": "star", "glyph": "⭐"},                                  colour emoji (default font)
+//     {"name": "check", "glyph": "✔", "font": "bold", "color": "#FFF"}, font glyph in one colour
+//     {"name": "panel", "shape": "rounded", "size": 96, "radius": 32}]} nine-sliced rounded box
+// Glyph sprites fill a square cell of "cell" pixels (a sprite may set its own "cell"), centred,
+// aspect kept.
+class Baker
+{
+public:
+    explicit Baker(std::map<std::string, std::string> fonts) : _fonts(std::move(fonts)) {}
+
+    // False with a message on stderr when the description or a glyph is bad: a broken atlas must
+    // fail the build instead of shipping blank tiles.
+    bool Bake(const std::string& descriptionPath, const std::string& outDir);
+
+private:
+    SDL_Surface* RenderGlyph(const std::string& glyph, const std::string& font, const std::string& color,
+                             int cell);
+
+    std::map<std::string, std::string> _fonts;
+};
