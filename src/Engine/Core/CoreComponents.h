@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Engine
+{
+// Registers the component types of the object core with ComponentRegistry.
+void RegisterCoreComponents();
+} // namespace Engine
