@@ -1,0 +1,37 @@
+#include "Vorn.Runtime/Analytics/FBPurchaseEvent.h"
+
+#include <utility>
+
+namespace Vorn
+{
+namespace
+{
+EventData PurchaseData(double revenue, const std::string& currency, const std::string& contentId,
+                       const std::string& platform)
+{
+    EventData data = EventData::object();
+    data["ad_platform"] = platform;
+    data["value"] = revenue;
+    data["currency"] = currency;
+    if (!contentId.empty())
+        data["content_id"] = contentId;
+    return data;
+}
+
+EventSetting SocialOnly()
+{
+    EventSetting setting;
+    setting.EnableFacebookAnalytics = true;
+    setting.EnableVornAnalytics = false;
+    return setting;
+}
+} // namespace
+
+FBPurchaseEvent::FBPurchaseEvent(double revenue, std::string currency, std::string contentId,
+                                 const std::string& platform)
+    : TrackingEvent("Purchase", PurchaseData(revenue, currency, contentId, platform), SocialOnly(),
+                    EventPriority::Emergence),
+      _revenue(revenue), _currency(std::move(currency)), _contentId(std::move(contentId))
+{
+}
+} // namespace Vorn
