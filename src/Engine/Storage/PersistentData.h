@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Engine
+{
+// The per-user folder where the game keeps what must survive a restart: preferences, cached
+// downloads, state files. $XDG_DATA_HOME/quorvelantix, else ~/.local/share/quorvelantix; the
+// --data-dir option (and every test) points it elsewhere with SetOverride so that runs never
+// share one. The folder is created on first use, readable by its owner only.
+class PersistentData
+{
+public:
+    // The folder, created when missing. An empty path when it cannot be created (logged once
+    // per failure); callers then fail their own file operations instead of writing elsewhere.
+    static std::filesystem::path Path();
+    // Path() joined with a relative path ("config/main_level_arrange.json").
+    static std::filesystem::path Combine(const std::filesystem::path& relative);
+
+    // Empty restores the per-user default.
+    static void SetOverride(std::filesystem::path dir);
+    static std::filesystem::path DefaultPath();
+
+    // Creates dir and missing parents; the last component gets mode 0700.
+    static bool EnsureDirectory(const std::filesystem::path& dir);
+};
+} // namespace Engine

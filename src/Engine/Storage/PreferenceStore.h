@@ -1,0 +1,86 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Engine
+{
+// The key-value preference store: typed int, float and string values in one SQLite database
+// (WAL journal) in the data folder.
+//
+// Set and Delete change memory only and mark the key pending; Get and HasKey see those changes
+// at once. Flush writes every pending change in one transaction: when it returns true the
+// changes are committed, so a process killed at any later moment finds them on the next open,
+// and a kill before that finds the previous flushed state, never a half-written one. The
+// destructor flushes what is pending.
+//
+// A database that cannot be read (corrupt, not a database, foreign schema) is renamed to
+// "<file>.corrupt-<time>" (kept for inspection) and a fresh one is created. When no database
+// can be opened at all the store still works in memory and Flush returns false.
+//
+// Every member may be called from any thread (platform callbacks write tokens from theirs).
+class PreferenceStore
+{
+public:
+    explicit PreferenceStore(std::filesystem::path file);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // The game's store: "preferences.db" in the data folder, opened on first use.
+    static PreferenceStore& Default();
+    // Flushes and closes the game's store; the next Default() opens it again, in whatever the
+    // data folder is by then.
+    static void CloseDefault();
+
+    // A key holding another type reads as the default.
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Commits everything pending; true when it is in the database (also when nothing was
+    // pending). On failure the changes stay pending for the next Flush.
+    bool Flush();
+
+    // False when the store runs in memory only.
+    bool IsPersistent() const;
+    const std::filesystem::path& File() const { return _file; }
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    void Set(std::string_view key, Value value);
+    const Value* Find(std::string_view key) const;
+    bool Open();
+    bool OpenAndLoad(int& errorCode);
+    void MoveAsideCorruptFile(std::string_view reason);
+    void Close();
+    int WritePending(std::string& error);
+    bool WriteEverything();
+
+    std::filesystem::path _file;
+    mutable std::mutex _mutex;
+    sqlite3* _db = nullptr;
+    sqlite3_stmt* _upsert = nullptr;
+    sqlite3_stmt* _erase = nullptr;
+    std::map<std::string, Value, std::less<>> _values;
+    // nullopt marks a delete.
+    std::map<std::string, std::optional<Value>, std::less<>> _pending;
+    bool _pendingDeleteAll = false;
+};
+} // namespace Engine

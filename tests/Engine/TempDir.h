@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace EngineTest
+{
+// A fresh directory under /tmp, removed with everything in it when the test ends.
+class TempDir
+{
+public:
+    TempDir()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vorn-test-XXXXXX").string();
+        if (char* made = ::mkdtemp(pattern.data()))
+            _path = made;
+    }
+    ~TempDir()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& Path() const { return _path; }
+    std::filesystem::path operator/(const std::filesystem::path& relative) const { return _path / relative; }
+
+private:
+    std::filesystem::path _path;
+};
+} // namespace EngineTest
