@@ -1,0 +1,221 @@
+#include "Engine/Render/SdlRenderBackend.h"
+
+#include "Engine/Debug.h"
+#include "Engine/Render/SurfaceOps.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+namespace Engine
+{
+namespace
+{
+void SetColor(SDL_Texture* texture, uint32_t rgba)
+{
+    SDL_SetTextureColorMod(texture, uint8_t(rgba >> 24), uint8_t(rgba >> 16), uint8_t(rgba >> 8));
+    SDL_SetTextureAlphaMod(texture, uint8_t(rgba));
+}
+} // namespace
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const WindowOptions& options)
+{
+    std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend());
+    Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    backend->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.width, options.height, flags);
+    if (!backend->_window)
+    {
+        Debug::LogError(std::string("Cannot create the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (!options.software)
+        backend->_renderer = SDL_CreateRenderer(
+            backend->_window, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!backend->_renderer)
+        backend->_renderer = SDL_CreateRenderer(backend->_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!backend->_renderer)
+    {
+        Debug::LogError(std::string("Cannot create a renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    return backend->Setup() ? std::move(backend) : nullptr;
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, int height)
+{
+    std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend());
+    backend->_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (backend->_surface)
+        backend->_renderer = SDL_CreateSoftwareRenderer(backend->_surface);
+    if (!backend->_renderer)
+    {
+        Debug::LogError(std::string("Cannot create the offscreen renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    return backend->Setup() ? std::move(backend) : nullptr;
+}
+
+bool SdlRenderBackend::Setup()
+{
+    SDL_Surface* white = SurfaceOps::CreateSurface(1, 1);
+    SDL_FillRect(white, nullptr, 0xffffffff);
+    _white = SDL_CreateTextureFromSurface(_renderer, white);
+    SDL_FreeSurface(white);
+    if (!_white)
+    {
+        Debug::LogError(std::string("Cannot create a texture: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(_white, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+SdlRenderBackend::~SdlRenderBackend()
+{
+    for (SDL_Texture* texture : _textures)
+        if (texture)
+            SDL_DestroyTexture(texture);
+    if (_white)
+        SDL_DestroyTexture(_white);
+    if (_renderer)
+        SDL_DestroyRenderer(_renderer);
+    if (_surface)
+        SDL_FreeSurface(_surface);
+    if (_window)
+        SDL_DestroyWindow(_window);
+}
+
+int SdlRenderBackend::Width() const
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return w;
+}
+
+int SdlRenderBackend::Height() const
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return h;
+}
+
+TextureId SdlRenderBackend::CreateTexture(SDL_Surface* argb)
+{
+    if (!argb)
+        return 0;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, argb);
+    if (!texture)
+    {
+        Debug::LogError(std::string("Cannot create a texture: ") + SDL_GetError());
+        return 0;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (!_free.empty())
+    {
+        TextureId id = _free.back();
+        _free.pop_back();
+        _textures[id - 1] = texture;
+        return id;
+    }
+    _textures.push_back(texture);
+    return TextureId(_textures.size());
+}
+
+void SdlRenderBackend::DestroyTexture(TextureId texture)
+{
+    if (texture == 0 || texture > _textures.size() || !_textures[texture - 1])
+        return;
+    SDL_DestroyTexture(_textures[texture - 1]);
+    _textures[texture - 1] = nullptr;
+    _free.push_back(texture);
+}
+
+SDL_Texture* SdlRenderBackend::GetSdlTexture(TextureId texture) const
+{
+    return texture == 0 || texture > _textures.size() ? nullptr : _textures[texture - 1];
+}
+
+void SdlRenderBackend::Draw(const DrawList& list, const Color& clear)
+{
+    uint32_t background = clear.ToRgba32();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, uint8_t(background >> 24), uint8_t(background >> 16),
+                           uint8_t(background >> 8), uint8_t(background));
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+
+    const std::vector<SDL_Rect>& clips = list.Clips();
+    const std::vector<SDL_Vertex>& vertices = list.Vertices();
+    const std::vector<int>& indices = list.Indices();
+    uint16_t clip = 0;
+    for (const DrawCommand& command : list.Commands())
+    {
+        if (command.clip != clip)
+        {
+            clip = command.clip;
+            SDL_RenderSetClipRect(_renderer, clip ? &clips[clip - 1] : nullptr);
+        }
+        if (clip && (clips[clip - 1].w <= 0 || clips[clip - 1].h <= 0))
+            continue;
+        SDL_Texture* texture = GetSdlTexture(command.texture);
+        if (command.texture && !texture)
+            continue;
+        if (command.kind == EDrawKind::Mesh)
+        {
+            SDL_RenderGeometry(_renderer, texture, vertices.data() + command.firstVertex, command.vertexCount,
+                               indices.data() + command.firstIndex, command.indexCount);
+            continue;
+        }
+        bool turned = command.angle != 0.0f || command.flip != 0;
+        if (!texture && !turned)
+        {
+            uint32_t c = command.color;
+            SDL_SetRenderDrawColor(_renderer, uint8_t(c >> 24), uint8_t(c >> 16), uint8_t(c >> 8),
+                                   uint8_t(c));
+            SDL_RenderFillRectF(_renderer, &command.dst);
+            continue;
+        }
+        SDL_Texture* source = texture ? texture : _white;
+        const SDL_Rect* src = texture ? &command.src : nullptr;
+        SetColor(source, command.color);
+        if (turned)
+            SDL_RenderCopyExF(_renderer, source, src, &command.dst, command.angle, nullptr,
+                              SDL_RendererFlip(command.flip));
+        else
+            SDL_RenderCopyF(_renderer, source, src, &command.dst);
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+bool SdlRenderBackend::SaveScreenshot(const std::string& path)
+{
+    int w = Width(), h = Height();
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = frame && SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels,
+                                            frame->pitch) == 0;
+    if (ok)
+    {
+        // The frame is opaque; a cleared alpha channel must not turn the PNG see-through.
+        SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+        for (int y = 0; y < h; ++y)
+        {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frame->pixels) + y * frame->pitch);
+            for (int x = 0; x < w; ++x)
+                row[x] |= 0xff000000u;
+        }
+        ok = IMG_SavePNG(frame, path.c_str()) == 0;
+    }
+    if (!ok)
+        Debug::LogError("Cannot save the screenshot " + path + ": " + SDL_GetError());
+    if (frame)
+        SDL_FreeSurface(frame);
+    return ok;
+}
+
+void SdlRenderBackend::Present()
+{
+    SDL_RenderPresent(_renderer);
+}
+} // namespace Engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Engine/Render/IRenderBackend.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace Engine
+{
+// Draws with SDL_Renderer, either into a window or into an offscreen surface through the software
+// renderer (headless runs and screenshots: byte-identical output on every machine).
+class SdlRenderBackend final : public IRenderBackend
+{
+public:
+    struct WindowOptions
+    {
+        std::string title;
+        int width = 540;
+        int height = 960;
+        bool resizable = true;
+        bool vsync = true;
+        // Force the software renderer (the accelerated one is tried first otherwise).
+        bool software = false;
+    };
+
+    // Null (logged) when SDL cannot make the window or renderer; SDL video must be initialised.
+    static std::unique_ptr<SdlRenderBackend> CreateWindowed(const WindowOptions& options);
+    // Needs no video subsystem at all.
+    static std::unique_ptr<SdlRenderBackend> CreateOffscreen(int width, int height);
+
+    ~SdlRenderBackend() override;
+
+    const char* Name() const override { return _window ? "sdl-window" : "sdl-offscreen"; }
+    int Width() const override;
+    int Height() const override;
+
+    TextureId CreateTexture(SDL_Surface* argb) override;
+    void DestroyTexture(TextureId texture) override;
+    void Draw(const DrawList& list, const Color& clear) override;
+    bool SaveScreenshot(const std::string& path) override;
+    void Present() override;
+
+    SDL_Window* Window() const { return _window; }
+    SDL_Renderer* Renderer() const { return _renderer; }
+    // The SDL texture behind an id (null when unknown), for code that draws around the list.
+    SDL_Texture* GetSdlTexture(TextureId texture) const;
+
+private:
+    SdlRenderBackend() = default;
+    bool Setup();
+
+    SDL_Window* _window = nullptr;
+    SDL_Surface* _surface = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    // Stands in for "no texture" where SDL needs one (turned solid quads).
+    SDL_Texture* _white = nullptr;
+    std::vector<SDL_Texture*> _textures;
+    std::vector<TextureId> _free;
+};
+} // namespace Engine

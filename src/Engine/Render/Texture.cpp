@@ -1,0 +1,39 @@
+#include "Engine/Render/Texture.h"
+
+#include "Engine/Debug.h"
+#include "Engine/Render/Renderer.h"
+
+#include <SDL2/SDL_surface.h>
+
+namespace Engine
+{
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* argb, std::string name)
+{
+    if (!argb)
+        return nullptr;
+    TextureId id = Renderer::Backend().CreateTexture(argb);
+    if (id == 0)
+    {
+        Debug::LogError("Texture \"" + name + "\" could not be created");
+        return nullptr;
+    }
+    return std::shared_ptr<Texture>(
+        new Texture(id, argb->w, argb->h, Renderer::Generation(), std::move(name)));
+}
+
+Texture::Texture(TextureId id, int width, int height, uint64_t generation, std::string name)
+    : _id(id), _width(width), _height(height), _generation(generation), _name(std::move(name))
+{
+}
+
+Texture::~Texture()
+{
+    if (Renderer::HasBackend() && _generation == Renderer::Generation())
+        Renderer::Backend().DestroyTexture(_id);
+}
+
+TextureId Texture::Id() const
+{
+    return _generation == Renderer::Generation() ? _id : 0;
+}
+} // namespace Engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Engine/Render/Texture.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine
+{
+// Pictures loaded from image files (PNG through SDL_image), shared while anyone holds them.
+class TextureCache
+{
+public:
+    // Null when the file is missing or unreadable; logged once per path.
+    static std::shared_ptr<Texture> Load(const std::string& path);
+    static void Clear();
+    // Files read since the last Clear (tests check that a second load is served from memory).
+    static int FilesRead();
+};
+} // namespace Engine
