@@ -19,7 +19,8 @@ struct Matrix2D
     }
     constexpr Vector2 TransformVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     constexpr float Determinant() const { return a * d - b * c; }
-    // The inverse; identity when the matrix is singular (a zero scale), which no point can hit.
+    // The inverse; identity when the matrix is singular (a zero scale): callers that test points
+    // against a rectangle check Determinant() first.
     Matrix2D Inverse() const;
 
     constexpr Matrix2D operator*(const Matrix2D& o) const

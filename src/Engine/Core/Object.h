@@ -29,6 +29,8 @@ public:
     const std::shared_ptr<Detail::AliveToken>& AliveToken() const { return _token; }
 
 protected:
+    friend struct DetailAccess;
+
     // Handles read null from here on, even while the destructor still runs.
     void MarkDead() { _token->alive = false; }
 

@@ -35,6 +35,7 @@ namespace Detail
 {
 enum class EWaitKind
 {
+    Ready,
     NextFrame,
     ScaledTime,
     RealTime,
@@ -60,7 +61,7 @@ public:
 
     struct promise_type
     {
-        Detail::EWaitKind waitKind = Detail::EWaitKind::NextFrame;
+        Detail::EWaitKind waitKind = Detail::EWaitKind::Ready;
         double waitUntilTime = 0.0;
         int64_t waitUntilFrame = 0;
         int64_t waitStartFrame = 0;
