@@ -1,5 +1,8 @@
 #include "Engine/Tween/TweenManager.h"
 
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Time.h"
+
 #include <algorithm>
 
 namespace Engine
@@ -8,6 +11,22 @@ TweenManager& TweenManager::Instance()
 {
     static TweenManager manager;
     return manager;
+}
+
+void TweenManager::Install()
+{
+    // Hook ids start again after a reset, so an old id may name someone else's hook: rather
+    // than removing the old hook, retire it.
+    static int generation = 0;
+    const int mine = ++generation;
+    Application::AddFrameHook(EFramePhase::Update,
+                              [mine]
+                              {
+                                  if (mine == generation)
+                                  {
+                                      Instance().Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
+                                  }
+                              });
 }
 
 void TweenManager::Add(const TweenPtr& tween)
