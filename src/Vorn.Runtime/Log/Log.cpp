@@ -2,6 +2,7 @@
 
 #include "Engine/Debug.h"
 #include "Engine/Storage/PersistentData.h"
+#include "Vorn.Runtime/Utils/DateTime.h"
 #include "Vorn.Runtime/Utils/PlatformUtil.h"
 #include "Vorn.Runtime/Utils/TypeName.h"
 #include "Vorn.Runtime/Utils/WallClock.h"
@@ -9,7 +10,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <mutex>
@@ -49,45 +49,6 @@ LogState& Ready()
     return *state;
 }
 
-std::string FormatStamp(int64_t unixSeconds)
-{
-    std::time_t t = static_cast<std::time_t>(unixSeconds);
-    std::tm local{};
-    localtime_r(&t, &local);
-    char buffer[32];
-    size_t n = std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%S", &local);
-    return std::string(buffer, n);
-}
-
-// Exact "yyyyMMddTHHmmss" in local time; nullopt when the text is anything else.
-std::optional<int64_t> ParseStamp(const std::string& text)
-{
-    if (text.size() != 15 || text[8] != 'T')
-        return std::nullopt;
-    for (size_t i = 0; i < text.size(); ++i)
-    {
-        if (i != 8 && (text[i] < '0' || text[i] > '9'))
-            return std::nullopt;
-    }
-    auto number = [&](size_t at, size_t len) { return std::stoi(text.substr(at, len)); };
-    std::tm local{};
-    local.tm_year = number(0, 4) - 1900;
-    local.tm_mon = number(4, 2) - 1;
-    local.tm_mday = number(6, 2);
-    local.tm_hour = number(9, 2);
-    local.tm_min = number(11, 2);
-    local.tm_sec = number(13, 2);
-    local.tm_isdst = -1;
-    std::tm check = local;
-    std::time_t t = std::mktime(&check);
-    // mktime normalises 30 February into March: a stamp that moved was not a real date.
-    if (t == static_cast<std::time_t>(-1) || check.tm_mday != local.tm_mday || check.tm_mon != local.tm_mon ||
-        check.tm_year != local.tm_year || check.tm_hour != local.tm_hour || check.tm_min != local.tm_min ||
-        check.tm_sec != local.tm_sec)
-        return std::nullopt;
-    return static_cast<int64_t>(t);
-}
-
 bool WriteAll(int fd, std::string_view data)
 {
     while (!data.empty())
@@ -119,8 +80,9 @@ void PruneFolder(const std::string& folder)
             if (!entry.is_regular_file())
                 continue;
             // A name that is not a stamp counts as the earliest date, so it always goes.
-            std::optional<int64_t> stamp = ParseStamp(entry.path().stem().string());
-            bool expired = !stamp || (now - *stamp) / kDaySeconds >= kRetentionDays;
+            std::optional<DateTime> stamp =
+                DateTime::ParseStampText(entry.path().stem().string(), EDateTimeKind::Local);
+            bool expired = !stamp || (now - stamp->ToUnixSeconds()) / kDaySeconds >= kRetentionDays;
             if (expired)
                 std::filesystem::remove(entry.path());
         }
@@ -249,7 +211,7 @@ void Log::Log2File(std::string_view message)
     {
         if (state.fd < 0)
         {
-            std::string name = FormatStamp(WallClock::NowSeconds()) + ".log";
+            std::string name = DateTime::Now().ToStampText() + ".log";
             // The folder text ends in '/': its directory is the path without it.
             if (!Engine::PersistentData::EnsureDirectory(std::filesystem::path(state.folder).parent_path()))
             {

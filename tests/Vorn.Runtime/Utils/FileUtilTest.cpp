@@ -1,0 +1,86 @@
+#include "Vorn.Runtime/Utils/FileUtil.h"
+
+#include "Engine/Debug.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+namespace fs = std::filesystem;
+using Vorn::FileUtil;
+
+class SdkFileUtilTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _dir = fs::temp_directory_path() / ("vorn_sdkfile_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(_dir);
+        fs::create_directories(_dir);
+        Engine::Debug::SetEchoToStderr(false);
+        _listener = Engine::Debug::AddListener(
+            [this](Engine::ELogType type, std::string_view text)
+            {
+                if (type == Engine::ELogType::Error)
+                    _errors.emplace_back(text);
+            });
+    }
+    void TearDown() override
+    {
+        Engine::Debug::RemoveListener(_listener);
+        fs::remove_all(_dir);
+    }
+    static void Put(const fs::path& p, const std::string& text)
+    {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << text;
+    }
+
+    fs::path _dir;
+    int _listener = 0;
+    std::vector<std::string> _errors;
+};
+
+TEST_F(SdkFileUtilTest, FailedWriteIsAnErrorTaggedFileUtil)
+{
+    Put(_dir / "blocker", "x");
+    EXPECT_FALSE(FileUtil::WriteFile(_dir / "blocker" / "cache.json", std::string_view("{}")));
+    ASSERT_EQ(_errors.size(), 1u);
+    EXPECT_EQ(_errors[0].rfind("[FileUtil]::write ", 0), 0u) << _errors[0];
+    EXPECT_FALSE(FileUtil::ReadFile(_dir / "blocker" / "cache.json").has_value());
+}
+
+TEST_F(SdkFileUtilTest, DeleteDirKeepsMetaFiles)
+{
+    Put(_dir / "d" / "a.json", "1");
+    Put(_dir / "d" / "a.json.meta", "m");
+    Put(_dir / "d" / "sub" / "b.json", "2");
+    EXPECT_TRUE(FileUtil::DeleteDir(_dir / "d"));
+    EXPECT_FALSE(fs::exists(_dir / "d" / "a.json"));
+    EXPECT_TRUE(fs::exists(_dir / "d" / "a.json.meta"));
+    EXPECT_FALSE(fs::exists(_dir / "d" / "sub"));
+    Put(_dir / "e" / "c.json", "3");
+    EXPECT_TRUE(FileUtil::DeleteDir(_dir / "e"));
+    EXPECT_FALSE(fs::exists(_dir / "e"));
+}
+
+TEST_F(SdkFileUtilTest, CreateDirCleanAndNested)
+{
+    Put(_dir / "c" / "old.json", "x");
+    EXPECT_TRUE(FileUtil::CreateDir(_dir / "c", true));
+    EXPECT_TRUE(fs::is_empty(_dir / "c"));
+    EXPECT_TRUE(FileUtil::CreateDir(_dir / "one" / "two" / "three"));
+    EXPECT_TRUE(fs::is_directory(_dir / "one" / "two" / "three"));
+    ASSERT_TRUE(FileUtil::WriteFileAsync(_dir / "one" / "f.txt", std::string_view("abc")).get());
+    auto bytes = FileUtil::ReadFileAsync(_dir / "one" / "f.txt").get();
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "abc");
+    EXPECT_TRUE(_errors.empty());
+}
+} // namespace
