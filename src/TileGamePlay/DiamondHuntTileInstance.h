@@ -1,0 +1,24 @@
+#pragma once
+
+#include "TileGamePlay/TileInstance.h"
+
+#include <string>
+
+namespace TileGamePlay
+{
+// A gift box of the collection event. Its removal opens the gift first: the board goes on only
+// when the opening has run its time.
+class DiamondHuntTileInstance : public TileInstance
+{
+public:
+    static constexpr double GiftOpenTime = 0.4;
+
+    std::string SpineSkin;
+
+    bool IsCanRefill() const override { return false; }
+    void SetIsCanRefill(bool) override {}
+    std::string_view PoolItemName() const override { return "TileView_DiaHunt"; }
+
+    void Remove(std::function<void()> callback) override;
+};
+} // namespace TileGamePlay

@@ -1,0 +1,419 @@
+#include "TileGamePlay/LevelData.h"
+
+#include "TileGamePlay/RandomGenerator.h"
+#include "Vorn.Runtime/Log/LogExtension.h"
+
+#include <charconv>
+#include <cmath>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+namespace TileGamePlay
+{
+namespace
+{
+std::string FormatDouble(double value)
+{
+    return fmt::format("{:.15g}", value);
+}
+
+std::optional<int32_t> ParseRate(std::string_view piece)
+{
+    while (!piece.empty() && (piece.front() == ' ' || piece.front() == '\t'))
+        piece.remove_prefix(1);
+    while (!piece.empty() && (piece.back() == ' ' || piece.back() == '\t'))
+        piece.remove_suffix(1);
+    if (!piece.empty() && piece.front() == '+')
+        piece.remove_prefix(1);
+    int32_t value = 0;
+    auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+    if (piece.empty() || error != std::errc() || end != piece.data() + piece.size())
+        return std::nullopt;
+    return value;
+}
+
+// Rates of "a:b" or "a:b:c"; nullopt when a piece is not a whole number.
+std::optional<std::vector<int32_t>> ParseRates(const std::string& text)
+{
+    std::vector<int32_t> rates;
+    size_t start = 0;
+    while (true)
+    {
+        const size_t colon = text.find(':', start);
+        const auto rate = ParseRate(std::string_view(text).substr(start, colon - start));
+        if (!rate)
+            return std::nullopt;
+        rates.push_back(*rate);
+        if (colon == std::string::npos)
+            break;
+        start = colon + 1;
+    }
+    return rates;
+}
+
+std::vector<int32_t> Expand(std::initializer_list<std::pair<int32_t, int32_t>> groups)
+{
+    std::vector<int32_t> list;
+    for (auto [count, rate] : groups)
+        list.insert(list.end(), static_cast<size_t>(count), 2 * rate);
+    return list;
+}
+
+bool IsSaneRate(double rate)
+{
+    return std::isfinite(rate) && rate >= 0.0;
+}
+
+template <class Json> void ReadInt(const Json& json, const char* key, int32_t& field)
+{
+    auto it = json.find(key);
+    if (it == json.end() || !it->is_number_integer())
+        return;
+    const int64_t value = it->template get<int64_t>();
+    if (value >= INT32_MIN && value <= INT32_MAX)
+        field = static_cast<int32_t>(value);
+}
+
+template <class Json> void ReadDouble(const Json& json, const char* key, double& field)
+{
+    auto it = json.find(key);
+    if (it != json.end() && it->is_number())
+        field = it->template get<double>();
+}
+
+template <class Json> void ReadString(const Json& json, const char* key, std::string& field)
+{
+    auto it = json.find(key);
+    if (it != json.end() && it->is_string())
+        field = it->template get<std::string>();
+}
+
+template <class Enum, class Json> void ReadEnum(const Json& json, const char* key, Enum& field)
+{
+    int32_t value = static_cast<int32_t>(field);
+    ReadInt(json, key, value);
+    field = static_cast<Enum>(value);
+}
+
+template <class Json> void ReadLevel(const Json& json, LevelData& data)
+{
+    if (!json.is_object())
+        return;
+    ReadInt(json, "ID", data.ID);
+    ReadDouble(json, "InitConnectRate", data.InitConnectRate);
+    ReadDouble(json, "ShuffleConnectRate", data.ShuffleConnectRate);
+    ReadEnum(json, "Theme", data.Theme);
+    ReadEnum(json, "TileCategory", data.TileCategory);
+    ReadInt(json, "RocketTileNum", data.RocketTileNum);
+    ReadEnum(json, "MoveType", data.MoveType);
+    ReadInt(json, "TileTypeNum", data.TileTypeNum);
+    ReadString(json, "TileTypeRate", data.TileTypeRate);
+    ReadInt(json, "Width", data.Width);
+    ReadInt(json, "Height", data.Height);
+    ReadString(json, "LayoutBitArray", data.LayoutBitArray);
+}
+} // namespace
+
+bool LevelData::HasSaneSize() const
+{
+    return Width >= 1 && Width <= MaxBoardSide && Height >= 1 && Height <= MaxBoardSide;
+}
+
+void LevelData::FillData()
+{
+    FillData(nullptr);
+}
+
+void LevelData::FillData(RandomGenerator& splitRandom)
+{
+    FillData(&splitRandom);
+}
+
+void LevelData::FillData(RandomGenerator* splitRandom)
+{
+    BorderWidth = Width + 2;
+    BorderHeight = Height + 2;
+    TileDatas.clear();
+    TileTypeNumList.clear();
+    TotalTileNum = 0;
+    if (!HasSaneSize())
+    {
+        Vorn::LogExtension::LogError(*this, "{0} level size {1}x{2} is outside 1..{3}", ID, Width, Height,
+                                     MaxBoardSide);
+        return;
+    }
+
+    // The tutorial level is dealt empty whatever its layout says.
+    const bool empty = ID == 1;
+    for (char c : LayoutBitArray)
+    {
+        if (!empty && c == '1')
+            ++TotalTileNum;
+    }
+
+    TileDatas.assign(static_cast<size_t>(BorderWidth) * BorderHeight, 0);
+    const size_t layoutLength = LayoutBitArray.size();
+    for (int32_t y = 1; y < BorderHeight - 1; ++y)
+    {
+        for (int32_t x = 1; x < BorderWidth - 1; ++x)
+        {
+            const size_t position = static_cast<size_t>(y - 1) * Width + (x - 1);
+            if (!empty && position < layoutLength && LayoutBitArray[position] == '1')
+                TileDatas[CoordToIndex(x, y)] = 1;
+        }
+    }
+    FillTypeNumList(splitRandom);
+}
+
+std::vector<std::vector<int32_t>> LevelData::GetTileTypeNumCandidates() const
+{
+    std::vector<std::vector<int32_t>> candidates;
+    const int32_t t = TileTypeNum;
+    const int64_t n = TotalTileNum;
+    if (t < 0 || t > MaxTileTypeNum)
+        return candidates;
+    if (TileTypeRate == "1:1")
+    {
+        if (t > 0)
+            candidates.emplace_back(static_cast<size_t>(t), static_cast<int32_t>(n / t));
+        return candidates;
+    }
+    const auto rates = ParseRates(TileTypeRate);
+    if (!rates)
+        return candidates;
+    const auto& r = *rates;
+    if (r.size() == 3)
+    {
+        // k follows from i and j, so the i-j-k search is walked in the same order without
+        // its innermost loop.
+        for (int32_t i = 1; i <= t - 2; ++i)
+        {
+            for (int32_t j = 1; j <= t - 2; ++j)
+            {
+                const int32_t k = t - i - j;
+                if (k < 1 || k > t - 2)
+                    continue;
+                if (n == 2 * (int64_t{i} * r[0] + int64_t{j} * r[1] + int64_t{k} * r[2]))
+                    candidates.push_back(Expand({{i, r[0]}, {j, r[1]}, {k, r[2]}}));
+            }
+        }
+    }
+    else if (r.size() == 2)
+    {
+        for (int32_t i = 1; i <= t - 1; ++i)
+        {
+            const int32_t j = t - i;
+            if (n == 2 * (int64_t{i} * r[0] + int64_t{j} * r[1]))
+                candidates.push_back(Expand({{i, r[0]}, {j, r[1]}}));
+        }
+    }
+    return candidates;
+}
+
+void LevelData::FillTypeNumList(RandomGenerator* splitRandom)
+{
+    TileTypeNumList.clear();
+    auto candidates = GetTileTypeNumCandidates();
+    if (TileTypeRate == "1:1")
+    {
+        if (!candidates.empty())
+            TileTypeNumList = std::move(candidates.front());
+        Vorn::LogExtension::Log(*this, "{0}", fmt::format("{}", fmt::join(TileTypeNumList, ";")));
+        return;
+    }
+    if (candidates.empty())
+    {
+        LogNoSplit();
+        return;
+    }
+    size_t pick = 0;
+    if (candidates.size() > 1)
+    {
+        if (splitRandom)
+        {
+            pick = static_cast<size_t>(splitRandom->Next(0, static_cast<int32_t>(candidates.size())));
+        }
+        else
+        {
+            RandomGenerator fresh(RandomGenerator::FreshSeed());
+            pick = static_cast<size_t>(fresh.Next(0, static_cast<int32_t>(candidates.size())));
+        }
+    }
+    TileTypeNumList = std::move(candidates[pick]);
+}
+
+void LevelData::LogNoSplit() const
+{
+    Vorn::LogExtension::LogError(*this, "第{0}关 {1}无法得出解，检查配置", ID, TileTypeRate);
+}
+
+Vector2Int LevelData::IndexToCoord(int32_t index) const
+{
+    if (BorderWidth <= 0)
+        return {};
+    return {index % BorderWidth, index / BorderWidth};
+}
+
+int32_t LevelData::TileIndex(int32_t index) const
+{
+    if (BorderWidth <= 0)
+        return -1;
+    return index % BorderWidth + Width * (index / BorderWidth - 1) - 1;
+}
+
+int32_t LevelData::GetTile(int32_t x, int32_t y) const
+{
+    // Both coordinates are checked: a column off the edge must not wrap onto the next row.
+    if (x < 0 || y < 0 || x >= BorderWidth || y >= BorderHeight)
+        return -1;
+    const size_t index = static_cast<size_t>(CoordToIndex(x, y));
+    return index < TileDatas.size() ? TileDatas[index] : -1;
+}
+
+bool LevelData::IsValid()
+{
+    if (!CheckAuthoredFields())
+        return false;
+    FillData();
+    return CheckDerivedFields();
+}
+
+bool LevelData::IsDealable() const
+{
+    return CheckAuthoredFields() && CheckDerivedFields();
+}
+
+bool LevelData::IsFilled() const
+{
+    return HasSaneSize() && BorderWidth == Width + 2 && BorderHeight == Height + 2 &&
+           TileDatas.size() == static_cast<size_t>(BorderWidth) * BorderHeight;
+}
+
+bool LevelData::CheckAuthoredFields() const
+{
+    if (!HasSaneSize())
+    {
+        Vorn::LogExtension::LogError(*this, "{0} level size {1}x{2} is outside 1..{3}", ID, Width, Height,
+                                     MaxBoardSide);
+        return false;
+    }
+    int32_t ones = 0;
+    for (char c : LayoutBitArray)
+    {
+        if (c == '1')
+            ++ones;
+    }
+    if (ones % 2 != 0)
+    {
+        Vorn::LogExtension::LogError(*this, "{0} 关卡配置块数不是偶数", ID);
+        return false;
+    }
+    if (LayoutBitArray.size() != static_cast<size_t>(Width) * Height)
+    {
+        Vorn::LogExtension::LogError(*this, "{0} 宽高和分布数组长度不一致", ID);
+        return false;
+    }
+    if (TileTypeNum < 0 || TileTypeNum > MaxTileTypeNum)
+    {
+        Vorn::LogExtension::LogError(*this, "{0} picture kind count {1} is outside 0..{2}", ID, TileTypeNum,
+                                     MaxTileTypeNum);
+        return false;
+    }
+    if (!IsSaneRate(InitConnectRate) || !IsSaneRate(ShuffleConnectRate))
+    {
+        Vorn::LogExtension::LogError(*this, "{0} connect rates {1} and {2} are not finite and non-negative",
+                                     ID, FormatDouble(InitConnectRate), FormatDouble(ShuffleConnectRate));
+        return false;
+    }
+    return true;
+}
+
+bool LevelData::CheckDerivedFields() const
+{
+    if (!IsFilled())
+    {
+        Vorn::LogExtension::LogError(*this, "{0} padded grid was not built for {1}x{2}", ID, Width, Height);
+        return false;
+    }
+    if (TileTypeNumList.empty())
+    {
+        LogNoSplit();
+        return false;
+    }
+    // A picture with an odd number of tiles, or counts that miss the tile cells, can never be
+    // cleared.
+    int64_t sum = 0;
+    bool evenAndPositive = true;
+    for (int32_t count : TileTypeNumList)
+    {
+        sum += count;
+        if (count % 2 != 0 || (TotalTileNum > 0 && count <= 0))
+            evenAndPositive = false;
+    }
+    int64_t cells = 0;
+    for (int32_t value : TileDatas)
+        cells += value == 1 ? 1 : 0;
+    if (!evenAndPositive || sum != TotalTileNum || cells != TotalTileNum)
+    {
+        Vorn::LogExtension::LogError(
+            *this,
+            "{0} tile counts {1} do not give every picture an even count adding up to the {2} tile cells", ID,
+            fmt::format("{}", fmt::join(TileTypeNumList, ";")), cells);
+        return false;
+    }
+    if (RocketTileNum < 0 || RocketTileNum > TotalTileNum / 2)
+    {
+        Vorn::LogExtension::LogError(*this, "{0} rocket pairs {1} exceed the {2} pairs of the board", ID,
+                                     RocketTileNum, TotalTileNum / 2);
+        return false;
+    }
+    return true;
+}
+
+std::string LevelData::GetLevelAnalyticsConfigInfo() const
+{
+    return fmt::format("{},{},{},{},{},{},{},{}x{},{}", static_cast<int32_t>(Theme),
+                       FormatDouble(InitConnectRate), FormatDouble(ShuffleConnectRate),
+                       static_cast<int32_t>(TileCategory), RocketTileNum, TileTypeNum, TileTypeRate, Width,
+                       Height, TotalTileNum);
+}
+
+std::string LevelData::ToString() const
+{
+    return fmt::format(
+        "ID: {}, InitConnectRate: {}, ShuffleConnectRate: {}, TileCategory: {}, RocketTileNum: {}, "
+        "MoveType: {}, TileTypeNum: {}, TileTypeRate: {}, Width: {}, Height: {}",
+        ID, FormatDouble(InitConnectRate), FormatDouble(ShuffleConnectRate),
+        TileGamePlay::ToString(TileCategory), RocketTileNum, TileGamePlay::ToString(MoveType), TileTypeNum,
+        TileTypeRate, Width, Height);
+}
+
+void to_json(nlohmann::ordered_json& json, const LevelData& data)
+{
+    json = nlohmann::ordered_json{
+        {"ID", data.ID},
+        {"InitConnectRate", data.InitConnectRate},
+        {"ShuffleConnectRate", data.ShuffleConnectRate},
+        {"Theme", static_cast<int32_t>(data.Theme)},
+        {"TileCategory", static_cast<int32_t>(data.TileCategory)},
+        {"RocketTileNum", data.RocketTileNum},
+        {"MoveType", static_cast<int32_t>(data.MoveType)},
+        {"TileTypeNum", data.TileTypeNum},
+        {"TileTypeRate", data.TileTypeRate},
+        {"Width", data.Width},
+        {"Height", data.Height},
+        {"LayoutBitArray", data.LayoutBitArray},
+    };
+}
+
+void from_json(const nlohmann::ordered_json& json, LevelData& data)
+{
+    ReadLevel(json, data);
+}
+
+void from_json(const nlohmann::json& json, LevelData& data)
+{
+    ReadLevel(json, data);
+}
+} // namespace TileGamePlay

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "TileGamePlay/LevelEnums.h"
+#include "TileGamePlay/Vector2Int.h"
+
+#include <cstdint>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+namespace TileGamePlay
+{
+class RandomGenerator;
+
+// One level of the level arrangement file: the authored board and its picture split, plus the
+// padded grid and tile counts that FillData derives from them.
+class LevelData
+{
+public:
+    // Level files come from a server: sizes are checked against these before anything is
+    // allocated from them.
+    static constexpr int32_t MaxBoardSide = 32;
+    static constexpr int32_t MaxTileTypeNum = MaxBoardSide * MaxBoardSide / 2;
+
+    // Authored fields, in file order.
+    int32_t ID = 0;
+    double InitConnectRate = 0.0;
+    double ShuffleConnectRate = 0.0;
+    EThemeName Theme = static_cast<EThemeName>(0);
+    ETileCategory TileCategory = static_cast<ETileCategory>(0);
+    int32_t RocketTileNum = 0;
+    ELevelMove MoveType = ELevelMove::None;
+    int32_t TileTypeNum = 0;
+    std::string TileTypeRate;
+    int32_t Width = 0;
+    int32_t Height = 0;
+    std::string LayoutBitArray;
+
+    // Derived by FillData.
+    int32_t TotalTileNum = 0;
+    int32_t BorderWidth = 0;
+    int32_t BorderHeight = 0;
+    std::vector<int32_t> TileTypeNumList;
+    std::vector<int32_t> TileDatas;
+
+    // Computes every derived field. The choice among several picture splits uses a freshly
+    // seeded generator, or the given one (tools that must reproduce a board).
+    void FillData();
+    void FillData(RandomGenerator& splitRandom);
+
+    int32_t CoordToIndex(int32_t x, int32_t y) const { return x + y * BorderWidth; }
+    Vector2Int IndexToCoord(int32_t index) const;
+    // Layout position of a padded index (inner cells only).
+    int32_t TileIndex(int32_t index) const;
+    // The padded grid entry at (x, y), or -1 outside the grid.
+    int32_t GetTile(int32_t x, int32_t y) const;
+
+    // Self-check of the record (runs FillData); logs the first fault found.
+    bool IsValid();
+    // The same checks on the derived fields as they stand, without recomputing them: whether a
+    // board may be dealt from this record.
+    bool IsDealable() const;
+    // The derived fields belong to the authored size (FillData has run for it).
+    bool IsFilled() const;
+
+    // Every split of the tiles into picture kinds that the rates allow, in search order (empty
+    // when none); FillData picks one of them.
+    std::vector<std::vector<int32_t>> GetTileTypeNumCandidates() const;
+
+    std::string GetLevelAnalyticsConfigInfo() const;
+    std::string ToString() const;
+
+    bool HasSaneSize() const;
+
+private:
+    void FillData(RandomGenerator* splitRandom);
+    void FillTypeNumList(RandomGenerator* splitRandom);
+    void LogNoSplit() const;
+    bool CheckAuthoredFields() const;
+    bool CheckDerivedFields() const;
+};
+
+// The file form: the twelve authored fields by name, enumerations as numbers. Reading keeps the
+// default of a field that is missing or of the wrong type.
+void to_json(nlohmann::ordered_json& json, const LevelData& data);
+void from_json(const nlohmann::ordered_json& json, LevelData& data);
+void from_json(const nlohmann::json& json, LevelData& data);
+} // namespace TileGamePlay
