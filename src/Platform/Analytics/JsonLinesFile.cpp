@@ -22,29 +22,31 @@ bool JsonLinesFile::Append(const nlohmann::ordered_json& record)
             line[key] = value;
     const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 
-    std::lock_guard lock(_mutex);
-    if (!_out.is_open())
+    bool reportFailure = false;
     {
-        std::error_code ec;
-        if (_file.has_parent_path())
-            std::filesystem::create_directories(_file.parent_path(), ec);
-        _out.open(_file, std::ios::app);
-    }
-    if (_out.is_open())
-    {
-        _out << text << '\n';
-        _out.flush();
-    }
-    if (!_out.is_open() || !_out.good())
-    {
-        if (!_failureReported)
-            Engine::Debug::LogError("[Platform] cannot write " + _file.string() +
-                                    "; its reports are dropped");
+        std::lock_guard lock(_mutex);
+        if (!_out.is_open())
+        {
+            std::error_code ec;
+            if (_file.has_parent_path())
+                std::filesystem::create_directories(_file.parent_path(), ec);
+            _out.open(_file, std::ios::app);
+        }
+        if (_out.is_open())
+        {
+            _out << text << '\n';
+            _out.flush();
+        }
+        if (_out.is_open() && _out.good())
+            return true;
+        reportFailure = !_failureReported;
         _failureReported = true;
         _out.close();
         _out.clear();
-        return false;
     }
-    return true;
+    // Outside the lock: a log listener may itself write a report line.
+    if (reportFailure)
+        Engine::Debug::LogError("[Platform] cannot write " + _file.string() + "; its reports are dropped");
+    return false;
 }
 } // namespace Platform
