@@ -2,8 +2,10 @@
 
 namespace Engine
 {
-Sprite::Sprite(std::string name, std::shared_ptr<Texture> texture, SDL_Rect rect, std::array<int, 4> border)
-    : _name(std::move(name)), _texture(std::move(texture)), _rect(rect), _border(border)
+Sprite::Sprite(std::string name, std::shared_ptr<Texture> texture, SDL_Rect rect, std::array<int, 4> border,
+               std::string reference)
+    : _name(std::move(name)), _reference(std::move(reference)), _texture(std::move(texture)), _rect(rect),
+      _border(border)
 {
 }
 

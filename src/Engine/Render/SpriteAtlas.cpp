@@ -67,7 +67,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::string& jsonPath)
     {
         std::array<int, 4> border{rect.border[0], rect.border[1], rect.border[2], rect.border[3]};
         atlas->_sprites[rect.name] =
-            std::make_shared<Sprite>(rect.name, texture, SDL_Rect{rect.x, rect.y, rect.w, rect.h}, border);
+            std::make_shared<Sprite>(rect.name, texture, SDL_Rect{rect.x, rect.y, rect.w, rect.h}, border,
+                                     atlas->_name + "/" + rect.name);
     }
     return atlas;
 }
