@@ -1,5 +1,6 @@
 #include "Engine/Net/HttpClient.h"
 
+#include "Engine/Core/Application.h"
 #include "Engine/LogCapture.h"
 #include "Engine/TempDir.h"
 
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <mutex>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -319,5 +322,80 @@ TEST_F(HttpClientTest, ThrowingCallbackIsContained)
                  });
     EXPECT_NO_THROW(PumpUntil([&] { return ran; }));
     EXPECT_EQ(log.CountContaining("view gone"), 1u);
+}
+TEST_F(HttpClientTest, DefaultPosterCompletesInTheFrameLoop)
+{
+    HttpClient client;
+    std::optional<HttpResponse> result;
+    std::thread::id callbackThread;
+    client.Get(Url("/ok"),
+               [&](const HttpResponse& response)
+               {
+                   result = response;
+                   callbackThread = std::this_thread::get_id();
+               });
+    auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!result && std::chrono::steady_clock::now() < deadline)
+    {
+        Engine::Application::Tick(1.0f / 60);
+        std::this_thread::sleep_for(2ms);
+    }
+    Engine::Application::Reset();
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(result->ok);
+    EXPECT_EQ(callbackThread, std::this_thread::get_id());
+}
+// A server with a self-signed certificate stands for a man in the middle: the client must refuse
+// it, since peers and host names are verified.
+TEST(HttpClientTlsTest, UnverifiedPeerIsRefused)
+{
+    EVP_PKEY* key = EVP_RSA_gen(2048);
+    ASSERT_NE(key, nullptr);
+    X509* cert = X509_new();
+    X509_set_version(cert, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509_sign(cert, key, EVP_sha256());
+
+    httplib::SSLServer server(cert, key);
+    server.Get("/ok", [](const httplib::Request&, httplib::Response& res)
+               { res.set_content("secret", "text/plain"); });
+    int port = server.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread serverThread([&] { server.listen_after_bind(); });
+
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::deque<std::function<void()>> posted;
+    std::optional<HttpResponse> result;
+    {
+        HttpClient client(
+            [&](std::function<void()> action)
+            {
+                std::lock_guard lock(mutex);
+                posted.push_back(std::move(action));
+                cv.notify_all();
+            });
+        client.Get("https://127.0.0.1:" + std::to_string(port) + "/ok",
+                   [&](const HttpResponse& response) { result = response; });
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(cv.wait_for(lock, 10s, [&] { return !posted.empty(); }));
+        posted.front()();
+    }
+    server.stop();
+    serverThread.join();
+    X509_free(cert);
+    EVP_PKEY_free(key);
+
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(result->ok);
+    EXPECT_EQ(result->error, EHttpError::Network) << result->reason;
+    EXPECT_TRUE(result->body.empty());
 }
 } // namespace
