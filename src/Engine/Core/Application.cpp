@@ -1,5 +1,6 @@
 #include "Engine/Core/Application.h"
 
+#include "Engine/Assets/AssetCatalogue.h"
 #include "Engine/Core/Internal/DetailAccess.h"
 #include "Engine/Core/Internal/Lifecycle.h"
 #include "Engine/Core/Internal/RoutineRunner.h"
@@ -307,6 +308,7 @@ void Application::SetAssetsPath(std::string path)
 {
     State().assetsPath = std::move(path);
     ObjectTemplate::ClearCache();
+    AssetCatalogue::ResetDefault();
 }
 
 int Application::AddPauseListener(std::function<void(bool)> listener)
@@ -374,5 +376,6 @@ void Application::Reset()
     ObjectTemplate::ClearCache();
     Time::Reset();
     State() = AppState();
+    AssetCatalogue::ResetDefault();
 }
 } // namespace Engine

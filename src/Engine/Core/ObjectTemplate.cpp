@@ -1,5 +1,6 @@
 #include "Engine/Core/ObjectTemplate.h"
 
+#include "Engine/Assets/AssetCatalogue.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Internal/TemplateBuilder.h"
@@ -26,6 +27,14 @@ std::map<std::string, std::shared_ptr<const ObjectTemplate>, std::less<>>& Cache
 ObjectTemplate::ObjectTemplate() : _json(std::make_unique<nlohmann::json>()) {}
 
 ObjectTemplate::~ObjectTemplate() = default;
+
+std::shared_ptr<const ObjectTemplate> ObjectTemplate::Invalid(std::string key)
+{
+    std::shared_ptr<ObjectTemplate> t(new ObjectTemplate());
+    t->_rootName = key;
+    t->_key = std::move(key);
+    return t;
+}
 
 std::shared_ptr<const ObjectTemplate> ObjectTemplate::FromJson(const nlohmann::json& json, std::string key)
 {
@@ -54,10 +63,7 @@ std::shared_ptr<const ObjectTemplate> ObjectTemplate::FromText(std::string_view 
     if (json.is_discarded())
     {
         Detail::LogBrokenTemplate(key, "not valid JSON");
-        std::shared_ptr<ObjectTemplate> t(new ObjectTemplate());
-        t->_rootName = key;
-        t->_key = std::move(key);
-        return t;
+        return Invalid(std::move(key));
     }
     return FromJson(json, std::move(key));
 }
@@ -70,10 +76,7 @@ std::shared_ptr<const ObjectTemplate> ObjectTemplate::FromFile(const std::string
     if (!in)
     {
         Detail::LogBrokenTemplate(key, fmt::format("cannot read \"{}\"", path));
-        std::shared_ptr<ObjectTemplate> t(new ObjectTemplate());
-        t->_rootName = key;
-        t->_key = std::move(key);
-        return t;
+        return Invalid(std::move(key));
     }
     std::ostringstream text;
     text << in.rdbuf();
@@ -90,10 +93,23 @@ std::shared_ptr<const ObjectTemplate> ObjectTemplate::Load(std::string_view key)
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end())
         return it->second;
-    std::filesystem::path path = std::filesystem::path(Application::AssetsPath()) / std::string(key);
-    if (!path.has_extension())
-        path += ".json";
-    auto loaded = FromFile(path.string(), std::string(key));
+    std::shared_ptr<const ObjectTemplate> loaded;
+    AssetCatalogue& catalogue = AssetCatalogue::Default();
+    if (catalogue.Contains(key))
+    {
+        // The parsed template keeps what it needs; the bytes go back to the catalogue at once.
+        AssetPtr asset = catalogue.Load(key);
+        loaded = asset->IsValid() ? FromText(asset->Text(), std::string(key))
+                                  : Invalid(std::string(key)); // the catalogue logged it
+        catalogue.Release(asset);
+    }
+    else
+    {
+        std::filesystem::path path = std::filesystem::path(Application::AssetsPath()) / std::string(key);
+        if (!path.has_extension())
+            path += ".json";
+        loaded = FromFile(path.string(), std::string(key));
+    }
     cache.emplace(std::string(key), loaded);
     return loaded;
 }

@@ -39,8 +39,8 @@ public:
     // their fields; others are recreated with default fields).
     static std::shared_ptr<const ObjectTemplate> FromObject(const GameObject& object);
 
-    // Loads by asset key, once per key: Application::AssetsPath()/<key>, with ".json" appended
-    // when the key has no extension.
+    // Loads by asset key, once per key: through the asset catalogue when it knows the key, else
+    // the packaged file Application::AssetsPath()/<key> (".json" appended without an extension).
     static std::shared_ptr<const ObjectTemplate> Load(std::string_view key);
     static void ClearCache();
 
@@ -57,6 +57,8 @@ public:
 
 private:
     ObjectTemplate();
+    // A template that instantiates as an empty object; the caller has logged why.
+    static std::shared_ptr<const ObjectTemplate> Invalid(std::string key);
 
     std::string _key;
     std::string _rootName;

@@ -1,4 +1,5 @@
 #include "CoreFixture.h"
+#include "Engine/Assets/AssetCatalogue.h"
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Instantiate.h"
@@ -182,21 +183,34 @@ TEST_F(TemplateTest, CloneOfLiveObjectMapsReferencesIntoTheCopy)
     EXPECT_FALSE(copy->Find("Hidden")->ActiveSelf());
 }
 
-TEST_F(TemplateTest, LoadByKeyFromTheAssetsFolderOncePerKey)
+TEST_F(TemplateTest, LoadByKeyThroughTheCatalogueOrThePackagedPath)
 {
     EngineTest::TempDir assets;
     std::filesystem::create_directories(assets / "Views");
+    std::filesystem::create_directories(assets / "views");
     std::ofstream(assets / "Views" / "Panel.json") << kPanel;
+    std::ofstream(assets / "views" / "popup.json") << R"({"name": "Popup"})";
+    std::ofstream(assets / "catalogue.json")
+        << R"({"assets": {"Views/Popup": {"path": "views/popup.json", "labels": ["view"]},
+                          "Views/Gone": {"path": "views/gone.json"}}})";
     Engine::Application::SetAssetsPath(assets.Path().string());
 
+    EXPECT_EQ(Engine::InstantiateTemplate("Views/Popup")->Name(), "Popup");
+    EXPECT_EQ(Engine::AssetCatalogue::Default().RefCount("Views/Popup"), 0)
+        << "bytes handed back after parsing";
     GameObject* panel = Engine::InstantiateTemplate("Views/Panel");
     EXPECT_EQ(panel->Name(), "Panel");
     EXPECT_EQ(ObjectTemplate::Load("Views/Panel"), ObjectTemplate::Load("Views/Panel"));
+    EXPECT_TRUE(log.Problems().empty());
 
-    GameObject* missing = Engine::InstantiateTemplate("Views/Missing");
-    EXPECT_EQ(missing->Name(), "Views/Missing");
-    EXPECT_EQ(missing->ChildCount(), 0);
-    ASSERT_EQ(log.Problems().size(), 1u);
-    EXPECT_NE(log.Problems()[0].find("\"Views/Missing\""), std::string::npos);
+    for (const char* key : {"Views/Missing", "Views/Gone"})
+    {
+        EngineTest::LogCapture capture;
+        GameObject* missing = Engine::InstantiateTemplate(key);
+        EXPECT_EQ(missing->Name(), key);
+        EXPECT_EQ(missing->ChildCount(), 0);
+        ASSERT_EQ(capture.Problems().size(), 1u) << key;
+        EXPECT_NE(capture.Problems()[0].find(key), std::string::npos) << capture.Problems()[0];
+    }
 }
 } // namespace CoreTest
