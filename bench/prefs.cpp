@@ -1,6 +1,7 @@
 // Preference store: one set + flush of a 1 KB string (the player record's size class), next to a
 // bare SQLite upsert of the same row with the same journal settings, and their ratio.
 
+#include "../tests/Engine/TempDir.h"
 #include "Engine/Storage/PreferenceStore.h"
 
 #include <benchmark/benchmark.h>
@@ -11,26 +12,6 @@
 
 namespace
 {
-class BenchDir
-{
-public:
-    BenchDir()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorn-bench-XXXXXX").string();
-        if (char* made = ::mkdtemp(pattern.data()))
-            _path = made;
-    }
-    ~BenchDir()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
-
 constexpr const char* kKey = "quorvelantix_player_data_v2";
 
 // The same table, journal and sync settings as the store, with one prepared upsert.
@@ -80,7 +61,7 @@ std::string Value(int i)
 
 void BM_PreferenceSetFlush1KB(benchmark::State& state)
 {
-    BenchDir dir;
+    EngineTest::TempDir dir;
     Engine::PreferenceStore store(dir.Path() / "preferences.db");
     int i = 0;
     for (auto _ : state)
@@ -94,7 +75,7 @@ BENCHMARK(BM_PreferenceSetFlush1KB);
 
 void BM_BareSqliteUpsert1KB(benchmark::State& state)
 {
-    BenchDir dir;
+    EngineTest::TempDir dir;
     BareUpsert bare(dir.Path() / "bare.db");
     int i = 0;
     for (auto _ : state)
@@ -106,7 +87,7 @@ BENCHMARK(BM_BareSqliteUpsert1KB);
 // Both, interleaved in one loop so that disk and cache state are shared; reports store / bare.
 void BM_StoreToBareRatio(benchmark::State& state)
 {
-    BenchDir dir;
+    EngineTest::TempDir dir;
     Engine::PreferenceStore store(dir.Path() / "preferences.db");
     BareUpsert bare(dir.Path() / "bare.db");
     using Clock = std::chrono::steady_clock;

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -50,15 +51,22 @@ Samples Silence(double seconds)
     return Samples(static_cast<size_t>(seconds * kRate), 0.0f);
 }
 
-// Adds a tone at `start` seconds: frequency may glide from hz to hzEnd; the envelope has a short
-// attack and an exponential decay; harmonics give it some body.
-void AddTone(Samples& out, double start, double seconds, double hz, double hzEnd, float gain, double decay,
-             int harmonics = 1, bool square = false)
+// The sample range of [start, start + seconds), growing out to hold it.
+std::pair<size_t, size_t> Span(Samples& out, double start, double seconds)
 {
     size_t first = static_cast<size_t>(start * kRate);
     size_t count = static_cast<size_t>(seconds * kRate);
     if (out.size() < first + count)
         out.resize(first + count, 0.0f);
+    return {first, count};
+}
+
+// Adds a tone at `start` seconds: frequency may glide from hz to hzEnd; the envelope has a short
+// attack and an exponential decay; harmonics give it some body.
+void AddTone(Samples& out, double start, double seconds, double hz, double hzEnd, float gain, double decay,
+             int harmonics = 1, bool square = false)
+{
+    auto [first, count] = Span(out, start, seconds);
     double phase = 0.0;
     for (size_t i = 0; i < count; ++i)
     {
@@ -82,10 +90,7 @@ void AddTone(Samples& out, double start, double seconds, double hz, double hzEnd
 void AddNoise(Samples& out, double start, double seconds, float gain, double decay, double smoothing)
 {
     Noise noise;
-    size_t first = static_cast<size_t>(start * kRate);
-    size_t count = static_cast<size_t>(seconds * kRate);
-    if (out.size() < first + count)
-        out.resize(first + count, 0.0f);
+    auto [first, count] = Span(out, start, seconds);
     float low = 0.0f;
     for (size_t i = 0; i < count; ++i)
     {

@@ -196,32 +196,29 @@ template <typename F> void AssetCatalogue::Defer(F&& work)
     Step::Post(Time::FrameCount(), std::forward<F>(work));
 }
 
-Promise<AssetPtr> AssetCatalogue::LoadAsync(std::string key)
+// Resolves the promise with load() on a later frame, or rejects it when the catalogue is gone.
+template <typename T, typename F> Promise<T> AssetCatalogue::LoadLater(F load)
 {
-    Promise<AssetPtr> promise;
+    Promise<T> promise;
     Defer(
-        [this, alive = std::weak_ptr<bool>(_alive), key = std::move(key), promise]() mutable
+        [alive = std::weak_ptr<bool>(_alive), promise, load = std::move(load)]() mutable
         {
             if (alive.expired())
                 promise.Reject("asset catalogue closed");
             else
-                promise.Resolve(Load(key));
+                promise.Resolve(load());
         });
     return promise;
 }
 
+Promise<AssetPtr> AssetCatalogue::LoadAsync(std::string key)
+{
+    return LoadLater<AssetPtr>([this, key = std::move(key)] { return Load(key); });
+}
+
 Promise<std::vector<AssetPtr>> AssetCatalogue::LoadByLabelAsync(std::string label)
 {
-    Promise<std::vector<AssetPtr>> promise;
-    Defer(
-        [this, alive = std::weak_ptr<bool>(_alive), label = std::move(label), promise]() mutable
-        {
-            if (alive.expired())
-                promise.Reject("asset catalogue closed");
-            else
-                promise.Resolve(LoadByLabel(label));
-        });
-    return promise;
+    return LoadLater<std::vector<AssetPtr>>([this, label = std::move(label)] { return LoadByLabel(label); });
 }
 
 void AssetCatalogue::Release(std::string_view key)

@@ -73,6 +73,7 @@ private:
 
     void ReadCatalogueFile(const std::filesystem::path& file, bool required);
     template <typename F> void Defer(F&& work);
+    template <typename T, typename F> Promise<T> LoadLater(F load);
 
     std::filesystem::path _root;
     std::vector<AssetEntry> _entries;

@@ -14,11 +14,6 @@ using EngineTest::TempDir;
 
 namespace
 {
-void Write(const std::filesystem::path& file, std::string_view text)
-{
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
 
 std::vector<std::string> Names(const std::vector<AssetPtr>& assets)
 {
@@ -34,22 +29,22 @@ class AssetCatalogueTest : public testing::Test
 protected:
     void SetUp() override
     {
-        Write(_root / "catalogue.json", R"({"assets": {
+        EngineTest::WriteAll(_root / "catalogue.json", R"({"assets": {
             "Views/MainView": {"path": "views/MainView.json", "labels": ["view"]},
             "Music/main": {"path": "sounds/main.wav", "labels": ["music"]},
             "Sounds/button": {"path": "sounds/button.wav", "labels": ["sound"]},
             "Config/broken": {"path": "config/absent.json", "labels": ["game_config"]},
             "Escape": {"path": "../outside.txt"}
         }})");
-        Write(_root / "catalogue.d" / "sounds.json", R"({"assets": {
+        EngineTest::WriteAll(_root / "catalogue.d" / "sounds.json", R"({"assets": {
             "Sounds/connect": {"path": "sounds/connect.wav", "labels": ["sound"]},
             "Sounds/button": {"path": "sounds/other.wav", "labels": ["sound"]}
         }})");
-        Write(_root / "catalogue.d" / "broken.json", "{ not json");
-        Write(_root / "views" / "MainView.json", R"({"name": "MainView"})");
-        Write(_root / "sounds" / "main.wav", "RIFFmain");
-        Write(_root / "sounds" / "button.wav", "RIFFbutton");
-        Write(_root / "sounds" / "connect.wav", "RIFFconnect");
+        EngineTest::WriteAll(_root / "catalogue.d" / "broken.json", "{ not json");
+        EngineTest::WriteAll(_root / "views" / "MainView.json", R"({"name": "MainView"})");
+        EngineTest::WriteAll(_root / "sounds" / "main.wav", "RIFFmain");
+        EngineTest::WriteAll(_root / "sounds" / "button.wav", "RIFFbutton");
+        EngineTest::WriteAll(_root / "sounds" / "connect.wav", "RIFFconnect");
     }
     void TearDown() override { Engine::Application::Reset(); }
 
@@ -92,7 +87,7 @@ TEST_F(AssetCatalogueTest, LoadsAreCountedAndBytesDroppedOnLastRelease)
     EXPECT_EQ(catalogue.RefCount("Views/MainView"), 0);
 
     // After the last release the file is read again.
-    Write(_root / "views" / "MainView.json", R"({"name": "Changed"})");
+    EngineTest::WriteAll(_root / "views" / "MainView.json", R"({"name": "Changed"})");
     EXPECT_EQ(catalogue.Load("Views/MainView")->Text(), R"({"name": "Changed"})");
 }
 

@@ -24,11 +24,6 @@ constexpr const char* kPatchTable = R"({
     "terms": {"level": {"zh-CN": "第{0}关", "en": "LEVEL {0}"}}
 })";
 
-void Write(const std::filesystem::path& file, std::string_view text)
-{
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
 } // namespace
 
 TEST(LocalisationTest, TranslatesInTheCurrentLanguageAndMergesTables)
@@ -73,12 +68,12 @@ TEST(LocalisationTest, RightToLeftFollowsTheTablesThenTheLanguage)
 TEST(LocalisationTest, LoadsEveryTableLabelledInTheCatalogue)
 {
     EngineTest::TempDir dir;
-    Write(dir / "catalogue.json", R"({"assets": {
+    EngineTest::WriteAll(dir / "catalogue.json", R"({"assets": {
         "Localisation/base": {"path": "localisation/base.json", "labels": ["localisation"]},
         "Localisation/patch": {"path": "localisation/patch.json", "labels": ["localisation"]}
     }})");
-    Write(dir / "localisation" / "base.json", kBaseTable);
-    Write(dir / "localisation" / "patch.json", kPatchTable);
+    EngineTest::WriteAll(dir / "localisation" / "base.json", kBaseTable);
+    EngineTest::WriteAll(dir / "localisation" / "patch.json", kPatchTable);
     Engine::AssetCatalogue catalogue(dir.Path());
 
     Localisation tables;

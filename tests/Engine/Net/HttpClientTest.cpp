@@ -20,16 +20,11 @@ using Engine::EHttpError;
 using Engine::HttpClient;
 using Engine::HttpRequest;
 using Engine::HttpResponse;
+using EngineTest::ReadAll;
 using EngineTest::TempDir;
 
 namespace
 {
-std::string ReadAll(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // A loopback server with scripted faults, and a client whose completions are queued here and run
 // by the test thread, as the frame loop would run them.
 class HttpClientTest : public testing::Test

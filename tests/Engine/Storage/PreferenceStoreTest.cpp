@@ -12,16 +12,11 @@
 
 using Engine::PreferenceStore;
 using EngineTest::LogCapture;
+using EngineTest::ReadAll;
 using EngineTest::TempDir;
 
 namespace
 {
-std::string ReadAll(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 std::vector<std::filesystem::path> CorruptCopies(const std::filesystem::path& dir)
 {
     std::vector<std::filesystem::path> out;
