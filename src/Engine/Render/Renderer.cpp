@@ -16,6 +16,7 @@ struct RendererState
     DrawList frame;
     Color clear = Color::Black();
     std::string screenshot;
+    bool screenshotWritten = false;
     int64_t framesDrawn = 0;
 };
 
@@ -104,11 +105,17 @@ bool Renderer::EndFrame()
     if (!state.screenshot.empty())
     {
         ok = backend.SaveScreenshot(state.screenshot);
+        state.screenshotWritten = ok;
         state.screenshot.clear();
     }
     backend.Present();
     ++state.framesDrawn;
     return ok;
+}
+
+bool Renderer::LastScreenshotSucceeded()
+{
+    return State().screenshotWritten;
 }
 
 int64_t Renderer::FramesDrawn()

@@ -33,6 +33,8 @@ public:
     // The next EndFrame saves its picture to path before presenting.
     static void RequestScreenshot(std::string path);
     static bool HasPendingScreenshot();
+    // Whether the last screenshot taken was written (false when none was taken).
+    static bool LastScreenshotSucceeded();
     // Draws FrameList(), saves a requested screenshot and presents. False when a requested
     // screenshot could not be written.
     static bool EndFrame();

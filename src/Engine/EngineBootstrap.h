@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+namespace Engine
+{
+// Registers every engine component type (core, UI, widgets) with ComponentRegistry.
+void RegisterBuiltinComponents();
+
+struct EngineConfig
+{
+    // No window: an offscreen software renderer when pictures are wanted, else the null one.
+    bool headless = false;
+    bool offscreenPictures = false;
+    int width = 540;
+    int height = 960;
+    std::string title = "quorvelantix";
+    // Audio is optional: when it cannot start the game runs silent.
+    bool audio = true;
+};
+
+// Engine start-up and shutdown: SDL (video for a window, audio when it can), SDL_image and
+// SDL_ttf, the render backend, the component types, and the frame hooks that read input
+// (EarlyUpdate) and draw the canvases (Render).
+class EngineBootstrap
+{
+public:
+    // False when no way to draw could be set up (logged). A window that cannot be opened falls
+    // back to the offscreen renderer.
+    static bool Start(const EngineConfig& config);
+    // Destroys every object (Application::Reset), then the renderer, the fonts and SDL.
+    static void Shutdown();
+    static bool IsStarted();
+    static bool AudioAvailable();
+    static bool HasWindow();
+
+    // One EarlyUpdate's input: SDL events (quit, resize, focus, keys, pointer) and injected
+    // input, then the UI events.
+    static void PumpInput();
+    // One Render phase: the canvases into the draw list, drawn and presented.
+    static void RenderFrame();
+};
+} // namespace Engine
