@@ -4,10 +4,10 @@
 #include "TileGamePlay/DiamondHuntTileGenerator.h"
 #include "TileGamePlay/IBoardViewListener.h"
 #include "TileGamePlay/ITileView.h"
-#include "TileGamePlay/RandomGenerator.h"
 #include "TileGamePlay/RocketTileGenerator.h"
 #include "TileGamePlay/TileMatchHelper.h"
 #include "Vorn.Runtime/Log/LogExtension.h"
+#include "Vorn.Runtime/Utils/Random.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ namespace TileGamePlay
 namespace
 {
 // Takes the element at a random position out of the list (the rest keep their order).
-template <class T> T TakeRandom(std::vector<T>& list, RandomGenerator& random)
+template <class T> T TakeRandom(std::vector<T>& list, Vorn::Random& random)
 {
     const auto index = static_cast<size_t>(random.Next(0, static_cast<int32_t>(list.size())));
     T value = std::move(list[index]);
@@ -25,7 +25,7 @@ template <class T> T TakeRandom(std::vector<T>& list, RandomGenerator& random)
 }
 } // namespace
 
-BoardView::BoardView(RandomGenerator& levelRandom) : _random(levelRandom)
+BoardView::BoardView(Vorn::Random& levelRandom) : _random(levelRandom)
 {
     _tileContext.Scheduler = &_scheduler;
 }

@@ -19,10 +19,14 @@
 #include <utility>
 #include <vector>
 
+namespace Vorn
+{
+class Random;
+}
+
 namespace TileGamePlay
 {
 class IBoardViewListener;
-class RandomGenerator;
 class TileGenerator;
 
 // How connectable pairs are counted: Fast asks TileConnectMap, Literal asks IsTileMatch for
@@ -74,7 +78,7 @@ public:
     static constexpr int32_t MaxShuffleCounts = 48;
     static constexpr int32_t MaxZeroMatchPasses = 48;
 
-    explicit BoardView(RandomGenerator& levelRandom);
+    explicit BoardView(Vorn::Random& levelRandom);
     ~BoardView();
     BoardView(const BoardView&) = delete;
     BoardView& operator=(const BoardView&) = delete;
@@ -170,7 +174,7 @@ private:
     void FinishMove();
     void RunAutoFind();
 
-    RandomGenerator& _random;
+    Vorn::Random& _random;
     IBoardViewListener* _listener = nullptr;
     TileContext _tileContext;
     LevelData _boardData;

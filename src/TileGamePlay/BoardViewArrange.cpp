@@ -2,9 +2,9 @@
 #include "TileGamePlay/BoardView.h"
 #include "TileGamePlay/CrashReport.h"
 #include "TileGamePlay/LevelStatistics.h"
-#include "TileGamePlay/RandomGenerator.h"
 #include "TileGamePlay/TileMatchHelper.h"
 #include "Vorn.Runtime/Log/LogExtension.h"
+#include "Vorn.Runtime/Utils/Random.h"
 #include "VornFramework/Event/EventMgr.h"
 
 #include <algorithm>
@@ -44,7 +44,7 @@ std::vector<TileInstance*> NotIn(const TileMarkList& list, const TileMarkList& e
     return result;
 }
 
-TileInstance* TakeAt(std::vector<TileInstance*>& list, RandomGenerator& random)
+TileInstance* TakeAt(std::vector<TileInstance*>& list, Vorn::Random& random)
 {
     const auto index = static_cast<size_t>(random.Next(0, static_cast<int32_t>(list.size())));
     TileInstance* tile = list[index];

@@ -1,9 +1,10 @@
 // Hints, the change of picture style and the developer auto-play.
 #include "TileGamePlay/BoardView.h"
-#include "TileGamePlay/RandomGenerator.h"
 #include "TileGamePlay/RocketTileInstance.h"
 #include "TileGamePlay/TileMatchHelper.h"
 #include "Vorn.Runtime/Log/LogExtension.h"
+#include "Vorn.Runtime/Utils/Random.h"
+#include "VornFramework/Define/GameDefine.h"
 
 namespace TileGamePlay
 {
@@ -12,7 +13,7 @@ namespace
 bool KeepsItsId(int32_t id)
 {
     // Rockets and gift boxes show their own pictures in every style.
-    return id == RocketTileInstance::RocketTileID || (id >= 90101 && id <= 90106);
+    return id == RocketTileInstance::RocketTileID || GameDefine::IsDiaHuntItemID(id);
 }
 } // namespace
 

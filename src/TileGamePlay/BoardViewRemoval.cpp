@@ -5,10 +5,11 @@
 #include "TileGamePlay/IBoardViewListener.h"
 #include "TileGamePlay/ITileView.h"
 #include "TileGamePlay/LevelStatistics.h"
-#include "TileGamePlay/RandomGenerator.h"
 #include "TileGamePlay/RocketTileInstance.h"
 #include "TileGamePlay/TileMatchHelper.h"
 #include "Vorn.Runtime/Log/LogExtension.h"
+#include "Vorn.Runtime/Utils/Random.h"
+#include "VornFramework/Define/GameDefine.h"
 #include "VornFramework/Event/EventMgr.h"
 
 #include <algorithm>
@@ -97,7 +98,7 @@ void BoardView::OnPairRemoved(TileInstance* tile1, TileInstance* tile2, int32_t 
     }
     if (huntPair)
     {
-        View().PlaySound("diamond_hunt_open");
+        View().PlaySound(GameDefine::Sound_DiamondHunt_Open);
         View().CollectHuntPair(*tile1, *tile2);
     }
     LeaveBoard(tile1, tile2, matchID);

@@ -1,6 +1,7 @@
 #include "TileGamePlay/DiamondHuntTileGenerator.h"
 
 #include "TileGamePlay/DiamondHuntTileInstance.h"
+#include "VornFramework/Define/GameDefine.h"
 
 namespace TileGamePlay
 {
@@ -23,9 +24,9 @@ int32_t DiamondHuntTileGenerator::ItemIdOf(DiaHuntItemType type)
     switch (type)
     {
     case DiaHuntItemType::clover:
-        return 90104;
+        return GameDefine::ItemDiaHuntClover;
     case DiaHuntItemType::feather:
-        return 90106;
+        return GameDefine::ItemDiaHuntFeather;
     default:
         return -1;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TileGamePlay/TileInstance.h"
+#include "VornFramework/Define/GameDefine.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ public:
 
     bool IsCanRefill() const override { return false; }
     void SetIsCanRefill(bool) override {}
-    std::string_view PoolItemName() const override { return "TileView_DiaHunt"; }
+    std::string_view PoolItemName() const override { return GameDefine::PoolItem_TileDiamondView; }
 
     void Remove(std::function<void()> callback) override;
 };

@@ -1,13 +1,15 @@
 #include "TileGamePlay/LevelData.h"
 
-#include "TileGamePlay/RandomGenerator.h"
 #include "Vorn.Runtime/Log/LogExtension.h"
+#include "Vorn.Runtime/Utils/Random.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <random>
 
 namespace TileGamePlay
 {
@@ -58,6 +60,14 @@ std::vector<int32_t> Expand(std::initializer_list<std::pair<int32_t, int32_t>> g
     for (auto [count, rate] : groups)
         list.insert(list.end(), static_cast<size_t>(count), 2 * rate);
     return list;
+}
+
+// A generator of its own for the split, not tied to the level's sequence.
+uint64_t FreshSeed()
+{
+    std::random_device device;
+    const auto ticks = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return (static_cast<uint64_t>(device()) << 32 | device()) ^ ticks;
 }
 
 bool IsSaneRate(double rate)
@@ -125,12 +135,12 @@ void LevelData::FillData()
     FillData(nullptr);
 }
 
-void LevelData::FillData(RandomGenerator& splitRandom)
+void LevelData::FillData(Vorn::Random& splitRandom)
 {
     FillData(&splitRandom);
 }
 
-void LevelData::FillData(RandomGenerator* splitRandom)
+void LevelData::FillData(Vorn::Random* splitRandom)
 {
     BorderWidth = Width + 2;
     BorderHeight = Height + 2;
@@ -211,7 +221,7 @@ std::vector<std::vector<int32_t>> LevelData::GetTileTypeNumCandidates() const
     return candidates;
 }
 
-void LevelData::FillTypeNumList(RandomGenerator* splitRandom)
+void LevelData::FillTypeNumList(Vorn::Random* splitRandom)
 {
     TileTypeNumList.clear();
     auto candidates = GetTileTypeNumCandidates();
@@ -236,7 +246,7 @@ void LevelData::FillTypeNumList(RandomGenerator* splitRandom)
         }
         else
         {
-            RandomGenerator fresh(RandomGenerator::FreshSeed());
+            Vorn::Random fresh(FreshSeed());
             pick = static_cast<size_t>(fresh.Next(0, static_cast<int32_t>(candidates.size())));
         }
     }

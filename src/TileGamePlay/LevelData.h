@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+namespace Vorn
+{
+class Random;
+}
+
 namespace TileGamePlay
 {
-class RandomGenerator;
 
 // One level of the level arrangement file: the authored board and its picture split, plus the
 // padded grid and tile counts that FillData derives from them.
@@ -46,7 +50,7 @@ public:
     // Computes every derived field. The choice among several picture splits uses a freshly
     // seeded generator, or the given one (tools that must reproduce a board).
     void FillData();
-    void FillData(RandomGenerator& splitRandom);
+    void FillData(Vorn::Random& splitRandom);
 
     int32_t CoordToIndex(int32_t x, int32_t y) const { return x + y * BorderWidth; }
     Vector2Int IndexToCoord(int32_t index) const;
@@ -73,8 +77,8 @@ public:
     bool HasSaneSize() const;
 
 private:
-    void FillData(RandomGenerator* splitRandom);
-    void FillTypeNumList(RandomGenerator* splitRandom);
+    void FillData(Vorn::Random* splitRandom);
+    void FillTypeNumList(Vorn::Random* splitRandom);
     void LogNoSplit() const;
     bool CheckAuthoredFields() const;
     bool CheckDerivedFields() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TileGamePlay/TileInstance.h"
+#include "VornFramework/Define/GameDefine.h"
 
 namespace TileGamePlay
 {
@@ -13,6 +14,6 @@ public:
 
     bool IsCanRefill() const override { return false; }
     void SetIsCanRefill(bool) override {}
-    std::string_view PoolItemName() const override { return "TileView_Rocket"; }
+    std::string_view PoolItemName() const override { return GameDefine::PoolItem_TileRocketView; }
 };
 } // namespace TileGamePlay

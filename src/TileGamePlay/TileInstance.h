@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VornFramework/Define/GameDefine.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -52,7 +54,7 @@ public:
     virtual bool IsCanMove() const { return _isCanMove; }
     virtual void SetIsCanMove(bool value) { _isCanMove = value; }
 
-    virtual std::string_view PoolItemName() const { return "TileView"; }
+    virtual std::string_view PoolItemName() const { return GameDefine::PoolItem_TileView; }
 
     // Spawns the view (when the context has a pool) and subscribes the tile's handlers.
     virtual void CreateView();

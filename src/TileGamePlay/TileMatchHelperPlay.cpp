@@ -6,6 +6,7 @@
 #include "TileGamePlay/LevelStatistics.h"
 #include "TileGamePlay/RocketTileInstance.h"
 #include "TileGamePlay/TileMatchHelper.h"
+#include "VornFramework/Define/GameDefine.h"
 #include "VornFramework/Event/EventMgr.h"
 
 #include <cmath>
@@ -79,7 +80,7 @@ void TileMatchHelper::Select(TileInstance* tile)
     tile->SetSelect(true);
     IBoardViewListener& view = ViewOf(_boardView);
     view.ShowSelectEffect(*tile);
-    view.PlaySound("select_tile");
+    view.PlaySound(GameDefine::Sound_SelectTile);
     VornFramework::EventMgr::Instance().Raise(EventTileSelect{});
 }
 
@@ -106,7 +107,7 @@ void TileMatchHelper::CheckTileMatch(TileInstance* tile1, TileInstance* tile2, i
     if (!IsTileMatch(tile1->AttachBlock, tile2->AttachBlock, EMatchType::Remove))
     {
         view.OnTileMatchFailed(*tile1, *tile2);
-        view.PlaySound("invalid");
+        view.PlaySound(GameDefine::Sound_Invalid);
         if (LevelNumber() == 1)
             bus.Raise(EventTileMatchError{});
         return;
@@ -136,7 +137,7 @@ void TileMatchHelper::CheckTileMatch(TileInstance* tile1, TileInstance* tile2, i
     else
     {
         board->GetComboHelper().PlayComboSound();
-        view.PlaySound("connect");
+        view.PlaySound(GameDefine::Sound_Connect);
         view.PlayMatchEffect(LevelStatistics::StarMul);
         // Each match keeps its own star count and syncs it when its own effect has ended.
         const int32_t kept = LevelStatistics::StarCount;
