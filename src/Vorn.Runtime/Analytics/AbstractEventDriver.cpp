@@ -1,5 +1,6 @@
 #include "Vorn.Runtime/Analytics/AbstractEventDriver.h"
 
+#include "Engine/Debug.h"
 #include "Vorn.Runtime/Analytics/AnalyticsLogMask.h"
 #include "Vorn.Runtime/Log/Log.h"
 
@@ -198,10 +199,12 @@ void AbstractEventDriver::Deliver(bool isFlush)
 
 void AbstractEventDriver::NoteDrop(const std::string& what, uint64_t count)
 {
-    // The first loss and then every thousandth: enough to see it without flooding the log.
+    // The first loss and then every thousandth: enough to see it without flooding the log. Lost
+    // data is always worth a line, whatever the SDK's level gate says.
     if (count == 1 || count % 1000 == 0)
-        Log::W("", "{0} --- {1} driver buffer full: dropped the oldest {2} ({3} dropped so far)", Tag, _name,
-               what, count);
+        Engine::Debug::LogWarning(
+            SafeFormat("{0} --- {1} driver buffer full: dropped the oldest {2} ({3} dropped so far)", Tag,
+                       _name, what, count));
 }
 
 void AbstractEventDriver::SetUid(const std::string& uid)
