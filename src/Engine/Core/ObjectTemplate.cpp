@@ -94,9 +94,14 @@ std::shared_ptr<const ObjectTemplate> ObjectTemplate::Load(std::string_view key)
     if (auto it = cache.find(key); it != cache.end())
         return it->second;
     std::shared_ptr<const ObjectTemplate> loaded;
-    AssetCatalogue& catalogue = AssetCatalogue::Default();
-    if (catalogue.Contains(key))
+    // An asset root without a catalogue file (tests, tools) holds packaged paths only; asking the
+    // catalogue there would only log that it is missing.
+    std::error_code ec;
+    const bool hasCatalogue =
+        std::filesystem::exists(std::filesystem::path(Application::AssetsPath()) / "catalogue.json", ec);
+    if (hasCatalogue && AssetCatalogue::Default().Contains(key))
     {
+        AssetCatalogue& catalogue = AssetCatalogue::Default();
         // The parsed template keeps what it needs; the bytes go back to the catalogue at once.
         AssetPtr asset = catalogue.Load(key);
         loaded = asset->IsValid() ? FromText(asset->Text(), std::string(key))
