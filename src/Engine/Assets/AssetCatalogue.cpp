@@ -57,8 +57,10 @@ AssetCatalogue::~AssetCatalogue() = default;
 
 AssetCatalogue& AssetCatalogue::Default()
 {
-    if (!gDefault)
-        gDefault = std::make_unique<AssetCatalogue>(Application::AssetsPath());
+    // Read again when the asset root moved (start-up options, tests), so it never serves a stale root.
+    std::filesystem::path root = Application::AssetsPath();
+    if (!gDefault || gDefault->Root() != root)
+        gDefault = std::make_unique<AssetCatalogue>(root);
     return *gDefault;
 }
 

@@ -37,7 +37,8 @@ public:
     AssetCatalogue(const AssetCatalogue&) = delete;
     AssetCatalogue& operator=(const AssetCatalogue&) = delete;
 
-    // The game's catalogue over Application::AssetsPath(), read on first use.
+    // The game's catalogue over Application::AssetsPath(), read on first use and again whenever
+    // that path has changed since.
     static AssetCatalogue& Default();
     // Drops the game's catalogue; the next Default() reads it again (tests, asset root changes).
     static void ResetDefault();

@@ -160,4 +160,14 @@ TEST_F(AssetCatalogueTest, AsyncLoadsCompleteOnALaterFrame)
     Engine::Application::Tick(1.0f / 60);
     EXPECT_FALSE(reason.empty());
 }
+TEST_F(AssetCatalogueTest, DefaultFollowsTheApplicationAssetPath)
+{
+    const std::string packaged = Engine::Application::AssetsPath();
+    Engine::Application::SetAssetsPath((_dir / "nowhere").string());
+    EngineTest::LogCapture log;
+    EXPECT_TRUE(AssetCatalogue::Default().Entries().empty());
+    Engine::Application::SetAssetsPath(_root.string());
+    EXPECT_TRUE(AssetCatalogue::Default().Contains("Views/MainView"));
+    Engine::Application::SetAssetsPath(packaged);
+}
 } // namespace
