@@ -1,7 +1,7 @@
 #include "Engine/Tween/TweenManager.h"
 
-#include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
+#include "Engine/UI/FrameHookSlot.h"
 
 #include <algorithm>
 
@@ -15,18 +15,9 @@ TweenManager& TweenManager::Instance()
 
 void TweenManager::Install()
 {
-    // Hook ids start again after a reset, so an old id may name someone else's hook: rather
-    // than removing the old hook, retire it.
-    static int generation = 0;
-    const int mine = ++generation;
-    Application::AddFrameHook(EFramePhase::Update,
-                              [mine]
-                              {
-                                  if (mine == generation)
-                                  {
-                                      Instance().Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
-                                  }
-                              });
+    static FrameHookSlot slot;
+    slot.Install(EFramePhase::Update,
+                 [] { Instance().Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
 }
 
 void TweenManager::Add(const TweenPtr& tween)

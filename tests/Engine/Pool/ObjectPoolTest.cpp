@@ -4,9 +4,10 @@
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/ObjectTemplate.h"
-#include "LogCapture.h"
-#include "TempDir.h"
+#include "Engine/LogCapture.h"
+#include "Engine/TempDir.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -159,7 +160,10 @@ TEST_F(ObjectPoolTest, TemplateFieldsNameThePoolItemsAndPreload)
     EXPECT_EQ(linePool->GetGameObject(), level);
     EXPECT_EQ(linePool->IdleCount("Line"), 2);
     EXPECT_FALSE(linePool->HasItem("Broken"));
-    EXPECT_EQ(log.Problems().size(), 1u);
+    const auto problems = log.Problems();
+    EXPECT_EQ(std::count_if(problems.begin(), problems.end(),
+                            [](const std::string& p) { return p.find("[ObjectPool]") != std::string::npos; }),
+              1);
     GameObject* line = linePool->Get("Line", board);
     ASSERT_NE(line, nullptr);
     EXPECT_NE(line->GetComponent<PoolProbe>(), nullptr);

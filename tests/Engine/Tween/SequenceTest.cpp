@@ -1,4 +1,4 @@
-#include "TweenTestUtil.h"
+#include "Engine/Tween/TweenTestUtil.h"
 
 namespace Engine::TweenTest
 {

@@ -1,7 +1,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
-#include "TweenTestUtil.h"
+#include "Engine/Tween/TweenTestUtil.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "TweenTestUtil.h"
+#include "Engine/Tween/TweenTestUtil.h"
 
 #include <stdexcept>
 

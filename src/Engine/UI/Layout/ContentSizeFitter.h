@@ -17,6 +17,8 @@ enum class EFitMode : uint8_t
 class ContentSizeFitter final : public UIBehaviour
 {
 public:
+    ~ContentSizeFitter() override;
+
     EFitMode HorizontalFit() const { return _fit[0]; }
     void SetHorizontalFit(EFitMode mode) { _fit[0] = mode; }
     EFitMode VerticalFit() const { return _fit[1]; }

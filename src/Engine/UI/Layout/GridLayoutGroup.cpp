@@ -14,7 +14,7 @@ int CeilDiv(int a, int b)
 }
 } // namespace
 
-int GridLayoutGroup::CountAlong(int axis, int) const
+int GridLayoutGroup::CountAlong(int axis) const
 {
     // How many cells fit across the group's current size.
     const float cell = axis == 0 ? _cellSize.x : _cellSize.y;
@@ -43,8 +43,8 @@ void GridLayoutGroup::CellCounts(int childCount, int& columns, int& rows) const
         countX = std::max(1, CeilDiv(childCount, countY));
         break;
     case EGridConstraint::Flexible:
-        countX = CountAlong(0, childCount);
-        countY = CountAlong(1, childCount);
+        countX = CountAlong(0);
+        countY = CountAlong(1);
         break;
     }
     const int n = std::max(1, childCount);
@@ -62,44 +62,48 @@ void GridLayoutGroup::CellCounts(int childCount, int& columns, int& rows) const
 
 float GridLayoutGroup::MinSize(int axis) const
 {
-    return PreferredSize(axis) * 0.0f + [&] {
-        const int n = static_cast<int>(LayoutChildren().size());
-        int count = 1;
-        if (axis == 0)
-        {
-            count = _constraint == EGridConstraint::FixedColumnCount ? _constraintCount
-                    : _constraint == EGridConstraint::FixedRowCount  ? CeilDiv(n, _constraintCount)
-                                                                      : 1;
-        }
-        else
-        {
-            count = _constraint == EGridConstraint::FixedColumnCount ? CeilDiv(n, _constraintCount)
-                    : _constraint == EGridConstraint::FixedRowCount  ? _constraintCount
-                                                                      : CeilDiv(n, CountAlong(0, n));
-        }
-        const float cell = axis == 0 ? _cellSize.x : _cellSize.y;
-        const float gap = axis == 0 ? _spacing.x : _spacing.y;
-        const float padding = axis == 0 ? Padding().Horizontal() : Padding().Vertical();
-        return padding + std::max(0.0f, (cell + gap) * static_cast<float>(count) - gap);
-    }();
+    return Extent(axis, false);
 }
 
 float GridLayoutGroup::PreferredSize(int axis) const
+{
+    return Extent(axis, true);
+}
+
+float GridLayoutGroup::Extent(int axis, bool preferred) const
 {
     const int n = static_cast<int>(LayoutChildren().size());
     int count = 1;
     if (axis == 0)
     {
-        count = _constraint == EGridConstraint::FixedColumnCount ? _constraintCount
-                : _constraint == EGridConstraint::FixedRowCount
-                    ? CeilDiv(n, _constraintCount)
-                    : static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
+        switch (_constraint)
+        {
+        case EGridConstraint::FixedColumnCount:
+            count = _constraintCount;
+            break;
+        case EGridConstraint::FixedRowCount:
+            count = CeilDiv(n, _constraintCount);
+            break;
+        case EGridConstraint::Flexible:
+            // Any width will do; a square block is the preference.
+            count = preferred ? static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n)))) : 1;
+            break;
+        }
     }
     else
     {
-        count = _constraint == EGridConstraint::FixedColumnCount ? CeilDiv(n, _constraintCount)
-                : _constraint == EGridConstraint::FixedRowCount  ? _constraintCount
-                                                                  : CeilDiv(n, CountAlong(0, n));
+        switch (_constraint)
+        {
+        case EGridConstraint::FixedColumnCount:
+            count = CeilDiv(n, _constraintCount);
+            break;
+        case EGridConstraint::FixedRowCount:
+            count = _constraintCount;
+            break;
+        case EGridConstraint::Flexible:
+            count = CeilDiv(n, CountAlong(0));
+            break;
+        }
     }
     const float cell = axis == 0 ? _cellSize.x : _cellSize.y;
     const float gap = axis == 0 ? _spacing.x : _spacing.y;
@@ -119,8 +123,10 @@ void GridLayoutGroup::ApplyLayout()
     int rows = 1;
     CellCounts(n, columns, rows);
     const int perLine = _startAxis == EAxis::Horizontal ? columns : rows;
-    const float requiredX = static_cast<float>(columns) * _cellSize.x + static_cast<float>(columns - 1) * _spacing.x;
-    const float requiredY = static_cast<float>(rows) * _cellSize.y + static_cast<float>(rows - 1) * _spacing.y;
+    const float requiredX =
+        static_cast<float>(columns) * _cellSize.x + static_cast<float>(columns - 1) * _spacing.x;
+    const float requiredY =
+        static_cast<float>(rows) * _cellSize.y + static_cast<float>(rows - 1) * _spacing.y;
     const float startX = StartOffset(0, requiredX);
     const float startY = StartOffset(1, requiredY);
     const bool fromRight = _startCorner == EGridCorner::UpperRight || _startCorner == EGridCorner::LowerRight;

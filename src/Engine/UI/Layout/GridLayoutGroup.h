@@ -14,7 +14,7 @@ enum class EGridCorner : uint8_t
 
 enum class EGridConstraint : uint8_t
 {
-    Flexible,         // as many columns (or rows) as fit
+    Flexible, // as many columns (or rows) as fit
     FixedColumnCount,
     FixedRowCount,
 };
@@ -46,7 +46,8 @@ public:
     void CellCounts(int childCount, int& columns, int& rows) const;
 
 private:
-    int CountAlong(int axis, int childCount) const;
+    int CountAlong(int axis) const;
+    float Extent(int axis, bool preferred) const;
 
     Vector2 _cellSize{100.0f, 100.0f};
     Vector2 _spacing;

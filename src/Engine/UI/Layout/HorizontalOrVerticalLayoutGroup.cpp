@@ -77,7 +77,8 @@ void HorizontalOrVerticalLayoutGroup::Place(int axis)
         for (RectTransform* child : children)
         {
             const Sizes s = ChildSizes(child, axis);
-            const float required = std::clamp(inner, s.min, s.flexible > 0.0f ? std::max(s.min, size) : s.preferred);
+            const float required =
+                std::clamp(inner, s.min, s.flexible > 0.0f ? std::max(s.min, size) : s.preferred);
             const float start = StartOffset(axis, required);
             if (_childControl[axis])
             {

@@ -21,6 +21,11 @@ bool Differs(float a, float b)
 }
 } // namespace
 
+LayoutGroup::~LayoutGroup()
+{
+    LayoutRebuilder::Remove(this);
+}
+
 void LayoutGroup::OnEnable()
 {
     LayoutRebuilder::Add(this);

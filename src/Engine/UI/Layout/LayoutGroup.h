@@ -25,6 +25,8 @@ struct RectOffset
 class LayoutGroup : public UIBehaviour
 {
 public:
+    ~LayoutGroup() override;
+
     const RectOffset& Padding() const { return _padding; }
     void SetPadding(const RectOffset& padding) { _padding = padding; }
     ETextAnchor ChildAlignment() const { return _childAlignment; }

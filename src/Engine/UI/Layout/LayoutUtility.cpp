@@ -12,8 +12,7 @@ namespace Engine
 {
 namespace
 {
-template <typename T>
-T* Active(const RectTransform* rect)
+template <typename T> T* Active(const RectTransform* rect)
 {
     T* component = rect->GetGameObject()->GetComponent<T>();
     return component != nullptr && component->IsActiveAndEnabled() ? component : nullptr;
