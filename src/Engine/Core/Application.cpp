@@ -101,6 +101,20 @@ void ForLiveBehaviours(const std::function<void(Behaviour&)>& f)
         Detail::Guarded("An application event", b, [&] { f(*b); });
 }
 
+// Pause and focus: only a change is raised, to the listeners first, then to live behaviours.
+void RaiseStateChange(bool& state, bool value, std::function<void(bool)> Listener::*slot, const char* what,
+                      const std::function<void(Behaviour&)>& toBehaviour)
+{
+    if (state == value)
+        return;
+    state = value;
+    auto listeners = State().listeners;
+    for (auto& l : listeners)
+        if (l.*slot)
+            Detail::Guarded(what, nullptr, [&] { (l.*slot)(value); });
+    ForLiveBehaviours(toBehaviour);
+}
+
 void RaiseQuit()
 {
     AppState& s = State();
@@ -333,28 +347,14 @@ void Application::RemoveListener(int id)
 
 void Application::NotifyPause(bool paused)
 {
-    AppState& s = State();
-    if (s.paused == paused)
-        return;
-    s.paused = paused;
-    auto listeners = s.listeners;
-    for (auto& l : listeners)
-        if (l.onPause)
-            Detail::Guarded("A pause listener", nullptr, [&] { l.onPause(paused); });
-    ForLiveBehaviours([paused](Behaviour& b) { A::OnApplicationPause(b, paused); });
+    RaiseStateChange(State().paused, paused, &Listener::onPause, "A pause listener",
+                     [paused](Behaviour& b) { A::OnApplicationPause(b, paused); });
 }
 
 void Application::NotifyFocus(bool focused)
 {
-    AppState& s = State();
-    if (s.focused == focused)
-        return;
-    s.focused = focused;
-    auto listeners = s.listeners;
-    for (auto& l : listeners)
-        if (l.onFocus)
-            Detail::Guarded("A focus listener", nullptr, [&] { l.onFocus(focused); });
-    ForLiveBehaviours([focused](Behaviour& b) { A::OnApplicationFocus(b, focused); });
+    RaiseStateChange(State().focused, focused, &Listener::onFocus, "A focus listener",
+                     [focused](Behaviour& b) { A::OnApplicationFocus(b, focused); });
 }
 
 bool Application::IsPaused()

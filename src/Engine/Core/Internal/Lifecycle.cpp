@@ -118,6 +118,18 @@ void CollectSubtree(GameObject& root, std::vector<GameObject*>& out)
         CollectSubtree(*child, out);
 }
 
+// Index loops: a callback may add components to the objects being walked.
+template <typename F> void ForEachBehaviour(const std::vector<GameObject*>& nodes, F&& f)
+{
+    for (GameObject* node : nodes)
+    {
+        auto& components = A::Components(*node);
+        for (size_t i = 0; i < components.size(); ++i)
+            if (A::IsBehaviour(*components[i]))
+                f(static_cast<Behaviour&>(*components[i]));
+    }
+}
+
 void DestroyComponentNow(Component& component)
 {
     GameObject* owner = component.GetGameObject();
@@ -213,13 +225,7 @@ void RefreshHierarchy(GameObject& object)
     };
     const GameObject* parent = object.Parent();
     settle(settle, object, parent ? parent->ActiveInHierarchy() : true);
-    for (GameObject* node : changed)
-    {
-        auto& components = A::Components(*node);
-        for (size_t i = 0; i < components.size(); ++i)
-            if (A::IsBehaviour(*components[i]))
-                RefreshBehaviour(static_cast<Behaviour&>(*components[i]));
-    }
+    ForEachBehaviour(changed, [](Behaviour& b) { RefreshBehaviour(b); });
 }
 
 void ForgetBehaviour(Behaviour& b)
@@ -294,28 +300,18 @@ void DestroyNow(GameObject& root)
         A::DestroyPending(*node) = true;
     // OnDisable of the whole subtree first, then OnDestroy, so that no OnDestroy meets a
     // sibling that still runs.
-    for (GameObject* node : nodes)
-    {
-        auto& components = A::Components(*node);
-        for (size_t i = 0; i < components.size(); ++i)
-            if (A::IsBehaviour(*components[i]))
-            {
-                auto& b = static_cast<Behaviour&>(*components[i]);
-                A::Destroyed(b) = true;
-                RefreshBehaviour(b);
-            }
-    }
-    for (GameObject* node : nodes)
-    {
-        auto& components = A::Components(*node);
-        for (size_t i = 0; i < components.size(); ++i)
-            if (A::IsBehaviour(*components[i]))
-            {
-                auto& b = static_cast<Behaviour&>(*components[i]);
-                if (A::Awoken(b))
-                    Guarded("OnDestroy", &b, [&] { A::OnDestroy(b); });
-            }
-    }
+    ForEachBehaviour(nodes,
+                     [](Behaviour& b)
+                     {
+                         A::Destroyed(b) = true;
+                         RefreshBehaviour(b);
+                     });
+    ForEachBehaviour(nodes,
+                     [](Behaviour& b)
+                     {
+                         if (A::Awoken(b))
+                             Guarded("OnDestroy", &b, [&] { A::OnDestroy(b); });
+                     });
     for (GameObject* node : nodes)
     {
         A::MarkDead(*node);
