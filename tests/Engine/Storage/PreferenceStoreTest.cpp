@@ -184,6 +184,11 @@ struct CorruptCase
     void (*damage)(const std::filesystem::path& file);
 };
 
+void PrintTo(const CorruptCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 void WriteGarbage(const std::filesystem::path& file)
 {
     std::ofstream(file, std::ios::binary) << "this is not a database, just some text that came from nowhere";
