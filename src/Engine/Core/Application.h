@@ -8,9 +8,9 @@
 namespace Engine
 {
 // The points of a frame where other subsystems hook in, in frame order:
-//   EarlyUpdate (input) -> main-thread queue -> Start -> Update -> routines -> Update hooks ->
-//   LateUpdate -> LateUpdate hooks -> deferred destroys -> PreRender (layout) -> Render ->
-//   deferred destroys -> EndOfFrame
+//   EarlyUpdate hooks (input) -> async scene loads -> main-thread queue -> Start -> Update ->
+//   routines -> Update hooks -> LateUpdate -> LateUpdate hooks -> deferred destroys ->
+//   PreRender hooks (layout) -> Render hooks -> deferred destroys -> EndOfFrame hooks
 enum class EFramePhase
 {
     EarlyUpdate,
