@@ -106,7 +106,9 @@ void ExpectRecordedPathValid(const BoardGrid& grid, Vector2Int a, Vector2Int b)
     {
         const MatchLine& line = lines[i];
         if (i > 0)
+        {
             EXPECT_EQ(line.Start, lines[i - 1].End);
+        }
         EXPECT_TRUE(line.Start.x == line.End.x || line.Start.y == line.End.y);
         EXPECT_EQ(line.Direction.x, line.Start.y == line.End.y ? line.End.x - line.Start.x : 0);
         const int32_t len = std::abs(line.End.x - line.Start.x) + std::abs(line.End.y - line.Start.y);
@@ -116,7 +118,9 @@ void ExpectRecordedPathValid(const BoardGrid& grid, Vector2Int a, Vector2Int b)
             const Vector2Int c{line.Start.x + (line.End.x - line.Start.x) * k / len,
                                line.Start.y + (line.End.y - line.Start.y) * k / len};
             if (!(c == end))
+            {
                 EXPECT_TRUE(grid.IsCanMatch(c.x, c.y));
+            }
         }
     }
     EXPECT_EQ(TileMatchHelper::StarList().size(), cells);
@@ -233,7 +237,9 @@ TEST(TileMatchHelperTest, AgreesWithReferenceOnRandomBoards)
             ASSERT_EQ(map.IsConnected(b, a), expected) << "board " << board;
             ASSERT_EQ(TileMatchHelper::IsTileMatch(bb, ba, EMatchType::Remove), expected);
             if (expected)
+            {
                 ExpectRecordedPathValid(grid, a, b);
+            }
             ++pairs;
             connected += expected ? 1 : 0;
         }

@@ -1,0 +1,209 @@
+#include "TileGamePlay/LevelData.h"
+
+#include "Engine/LogCapture.h"
+#include "TileGamePlay/LevelArrange.h"
+#include "Vorn.Runtime/Utils/Random.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+using namespace TileGamePlay;
+
+namespace
+{
+LevelData Record(int32_t id, int32_t w, int32_t h, std::string layout, int32_t kinds, std::string rate)
+{
+    LevelData data;
+    data.ID = id;
+    data.Width = w;
+    data.Height = h;
+    data.LayoutBitArray = std::move(layout);
+    data.TileTypeNum = kinds;
+    data.TileTypeRate = std::move(rate);
+    data.InitConnectRate = 0.3;
+    data.ShuffleConnectRate = 0.5;
+    return data;
+}
+} // namespace
+
+TEST(LevelDataTest, FillDataBuildsThePaddedGrid)
+{
+    LevelData data = Record(2, 2, 2, "0110", 1, "1:1");
+    data.FillData();
+    EXPECT_EQ(data.BorderWidth, 4);
+    EXPECT_EQ(data.BorderHeight, 4);
+    EXPECT_EQ(data.TotalTileNum, 2);
+    EXPECT_EQ(data.TileDatas, (std::vector<int32_t>{0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(data.GetTile(2, 1), 1);
+    EXPECT_EQ(data.GetTile(-1, 0), -1);
+    EXPECT_EQ(data.GetTile(0, 4), -1);
+    // A column off the right edge does not wrap onto the next row.
+    EXPECT_EQ(data.GetTile(4, 1), -1);
+    EXPECT_EQ(data.CoordToIndex(2, 1), 6);
+    EXPECT_EQ(data.IndexToCoord(9), (Vector2Int{1, 2}));
+    EXPECT_EQ(data.TileIndex(6), 1);
+
+    // Anything but '1' is an empty cell; the tutorial level is dealt empty.
+    LevelData other = Record(3, 2, 2, "1x21", 1, "1:1");
+    other.FillData();
+    EXPECT_EQ(other.TotalTileNum, 2);
+    LevelData tutorial = Record(1, 2, 2, "1111", 1, "1:1");
+    tutorial.FillData();
+    EXPECT_EQ(tutorial.TotalTileNum, 0);
+    EXPECT_EQ(tutorial.TileDatas, std::vector<int32_t>(16, 0));
+}
+
+TEST(LevelDataTest, PictureSplit)
+{
+    struct Case
+    {
+        int32_t tiles;
+        int32_t kinds;
+        const char* rate;
+        std::vector<int32_t> expected;
+    };
+    const Case cases[] = {
+        {12, 4, "1:1", {3, 3, 3, 3}}, // odd counts are not corrected here
+        {16, 6, "1:2", {2, 2, 2, 2, 4, 4}},
+        {15, 6, "1:2", {}},
+        {20, 2, "1:2:3", {}}, // each group needs at least one kind
+        {18, 4, "1:2:3", {2, 4, 6, 6}},
+        {10, 3, "1:a", {}},
+        {8, 0, "1:1", {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.rate) + " " + std::to_string(c.tiles));
+        LevelData data;
+        data.ID = 7;
+        data.TileTypeNum = c.kinds;
+        data.TileTypeRate = c.rate;
+        data.TotalTileNum = c.tiles;
+        const auto candidates = data.GetTileTypeNumCandidates();
+        if (c.expected.empty())
+        {
+            EXPECT_TRUE(candidates.empty() || std::string(c.rate) == "1:1");
+        }
+        else
+        {
+            ASSERT_EQ(candidates.size(), 1u);
+            EXPECT_EQ(candidates.front(), c.expected);
+        }
+    }
+
+    // Several candidates: the split generator chooses.
+    LevelData many = Record(9, 6, 6, std::string(36, '1'), 8, "1:2:3");
+    Vorn::Random random(3);
+    many.FillData(random);
+    EXPECT_GT(many.GetTileTypeNumCandidates().size(), 1u);
+    EXPECT_EQ(many.TileTypeNumList.size(), 8u);
+
+    EngineTest::LogCapture log;
+    LevelData none = Record(8, 5, 3, std::string(15, '1'), 6, "1:2");
+    none.FillData();
+    EXPECT_TRUE(none.TileTypeNumList.empty());
+    EXPECT_EQ(log.CountContaining("第8关 1:2无法得出解，检查配置"), 1u);
+}
+
+TEST(LevelDataTest, IsValidRejectsUnplayableRecords)
+{
+    struct Case
+    {
+        const char* name;
+        LevelData data;
+        bool valid;
+        const char* logged;
+    };
+    LevelData rockets = Record(5, 2, 2, "1111", 1, "1:1");
+    rockets.RocketTileNum = 3;
+    LevelData rates = Record(5, 2, 2, "1111", 1, "1:1");
+    rates.InitConnectRate = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"good", Record(5, 4, 2, "11111111", 2, "1:1"), true, nullptr},
+        {"tutorial", Record(1, 5, 6, std::string(30, '0'), 4, "1:1"), true, nullptr},
+        {"odd tile count", Record(5, 3, 1, "111", 1, "1:1"), false, "5 关卡配置块数不是偶数"},
+        {"layout length", Record(5, 3, 3, "11", 1, "1:1"), false, "5 宽高和分布数组长度不一致"},
+        {"no split", Record(5, 4, 2, "11111111", 2, "1:2"), false, "无法得出解"},
+        // 12 tiles in 4 kinds of 3: a picture with an odd count can never be cleared.
+        {"odd picture", Record(5, 4, 3, std::string(12, '1'), 4, "1:1"), false, "do not give every picture"},
+        // 10 tiles in 4 kinds: 2 each leaves two tile cells without a picture.
+        {"short split", Record(5, 5, 2, std::string(10, '1'), 4, "1:1"), false, "do not give every picture"},
+        {"width too big", Record(5, 1000000, 1, "11", 1, "1:1"), false, "outside 1..32"},
+        {"negative height", Record(5, 4, -3, "", 1, "1:1"), false, "outside 1..32"},
+        {"too many kinds", Record(5, 2, 2, "1111", 100000000, "1:1"), false, "picture kind count"},
+        {"rockets", rockets, false, "rocket pairs"},
+        {"rates", rates, false, "connect rates"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EngineTest::LogCapture log;
+        LevelData data = c.data;
+        EXPECT_EQ(data.IsValid(), c.valid);
+        if (c.logged)
+        {
+            EXPECT_GE(log.CountContaining(c.logged), 1u);
+        }
+        // Whatever the record says, nothing larger than the caps was allocated.
+        EXPECT_LE(data.TileDatas.size(), size_t{34 * 34});
+        EXPECT_LE(data.TileTypeNumList.size(), size_t{LevelData::MaxTileTypeNum});
+    }
+}
+
+TEST(LevelDataTest, IsDealableChecksWithoutRecomputing)
+{
+    LevelData data = Record(5, 4, 2, "11111111", 2, "1:1");
+    EXPECT_FALSE(data.IsDealable()); // not filled yet
+    data.FillData();
+    EXPECT_TRUE(data.IsDealable());
+    data.TileTypeNumList = {4, 2};
+    EXPECT_FALSE(data.IsDealable());
+}
+
+TEST(LevelDataTest, TextsForAnalyticsAndLog)
+{
+    LevelData data = Record(12, 8, 12, std::string(96, '1'), 8, "1:2");
+    data.Theme = EThemeName::Beach;
+    data.TileCategory = ETileCategory::Fruit;
+    data.MoveType = ELevelMove::Sequence3;
+    data.RocketTileNum = 2;
+    data.TotalTileNum = 96;
+    EXPECT_EQ(data.GetLevelAnalyticsConfigInfo(), "2,0.3,0.5,1,2,8,1:2,8x12,96");
+    EXPECT_EQ(data.ToString(),
+              "ID: 12, InitConnectRate: 0.3, ShuffleConnectRate: 0.5, TileCategory: Fruit, "
+              "RocketTileNum: 2, MoveType: Sequence3, TileTypeNum: 8, TileTypeRate: 1:2, Width: 8, "
+              "Height: 12");
+}
+
+TEST(LevelArrangeTest, ReadsAndWritesTheFileForm)
+{
+    const char* text = R"({"Datas":[
+        {"ID":1,"InitConnectRate":0.5,"ShuffleConnectRate":0.7,"Theme":1,"TileCategory":1,"RocketTileNum":0,
+         "MoveType":0,"TileTypeNum":4,"TileTypeRate":"1:1","Width":5,"Height":6,"LayoutBitArray":"0",
+         "TotalTileNum":99,"TileDatas":[7,7]},
+        {"ID":"two","Width":4.5,"Height":4,"MoveType":8}]})";
+    const auto arrange = LevelArrange::FromJsonText(text);
+    ASSERT_TRUE(arrange);
+    ASSERT_EQ(arrange->Datas.size(), 2u);
+    EXPECT_EQ(arrange->GetLevel(1)->TileCategory, ETileCategory::Fruit);
+    // Derived fields in the file are not taken; fields of the wrong type keep their defaults.
+    EXPECT_EQ(arrange->GetLevel(1)->TotalTileNum, 0);
+    EXPECT_TRUE(arrange->GetLevel(1)->TileDatas.empty());
+    EXPECT_EQ(arrange->GetLevel(2)->ID, 0);
+    EXPECT_EQ(arrange->GetLevel(2)->Width, 0);
+    EXPECT_EQ(arrange->GetLevel(2)->MoveType, ELevelMove::Sequence3);
+    EXPECT_EQ(arrange->GetLevel(0), nullptr);
+    EXPECT_EQ(arrange->GetLevel(3), nullptr);
+
+    const auto again = LevelArrange::FromJsonText(arrange->ToJsonText());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetLevel(1)->ToString(), arrange->GetLevel(1)->ToString());
+    const auto json = nlohmann::json::parse(arrange->ToJsonText());
+    EXPECT_EQ(json["Datas"][0].size(), 12u);
+
+    EngineTest::LogCapture log;
+    EXPECT_FALSE(LevelArrange::FromJsonText("{\"Datas\": 3}"));
+    EXPECT_FALSE(LevelArrange::FromJsonText("[1,2"));
+    EXPECT_EQ(log.Problems().size(), 2u);
+}
