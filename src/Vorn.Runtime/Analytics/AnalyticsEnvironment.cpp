@@ -1,10 +1,10 @@
 #include "Vorn.Runtime/Analytics/AnalyticsEnvironment.h"
 
-#include "Engine/Core/Application.h"
 #include "Engine/Core/MainThreadQueue.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Vorn.Runtime/Analytics/AbstractEventDriver.h"
+#include "Vorn.Runtime/Log/Log.h"
+#include "Vorn.Runtime/Utils/CoroutineHelper.h"
 
 #include <algorithm>
 #include <map>
@@ -15,23 +15,12 @@ namespace Vorn
 {
 namespace
 {
-struct Delayed
-{
-    uint64_t id;
-    bool realTime;
-    double due;
-    std::function<void()> callback;
-};
-
 struct EnvironmentState
 {
     std::mutex mutex;
     std::optional<std::string> reachability;
     std::map<int, std::function<void(const std::string&)>> listeners;
     int nextListener = 1;
-    std::vector<Delayed> delayed;
-    uint64_t nextDelayed = 1;
-    int frameHook = 0;
 };
 
 EnvironmentState& State()
@@ -40,25 +29,6 @@ EnvironmentState& State()
     return state;
 }
 
-void RunDueDelayed()
-{
-    EnvironmentState& state = State();
-    std::vector<std::function<void()>> due;
-    {
-        std::lock_guard lock(state.mutex);
-        const double scaled = Engine::Time::GetTime();
-        const double real = Engine::Time::RealtimeSinceStartup();
-        auto split =
-            std::stable_partition(state.delayed.begin(), state.delayed.end(),
-                                  [&](const Delayed& d) { return d.due > (d.realTime ? real : scaled); });
-        for (auto it = split; it != state.delayed.end(); ++it)
-            due.push_back(std::move(it->callback));
-        state.delayed.erase(split, state.delayed.end());
-    }
-    for (auto& callback : due)
-        if (callback)
-            callback();
-}
 } // namespace
 
 std::string AnalyticsEnvironment::Uid()
@@ -169,19 +139,24 @@ void AnalyticsEnvironment::RemoveNativeMessageListener(int id)
 
 uint64_t AnalyticsEnvironment::StartDelayed(double seconds, bool realTime, std::function<void()> callback)
 {
-    EnvironmentState& state = State();
-    std::lock_guard lock(state.mutex);
-    if (state.frameHook == 0)
-        state.frameHook = Engine::Application::AddFrameHook(Engine::EFramePhase::Update, RunDueDelayed);
-    const double now = realTime ? Engine::Time::RealtimeSinceStartup() : Engine::Time::GetTime();
-    const uint64_t id = state.nextDelayed++;
-    state.delayed.push_back({id, realTime, now + std::max(0.0, seconds), std::move(callback)});
-    return id;
+    CoroutineHelper* host = CoroutineHelper::Instance();
+    if (!host)
+    {
+        Log::E("", "[YOT][VA] --- no routine host: a delayed call is lost");
+        return 0;
+    }
+    const float wait = static_cast<float>(std::max(0.0, seconds));
+    const Engine::RoutineHandle handle =
+        realTime ? host->StartDelayed(Engine::WaitForSecondsRealtime{wait}, std::move(callback))
+                 : host->StartDelayed(Engine::WaitForSeconds{wait}, std::move(callback));
+    return static_cast<uint64_t>(handle.Id());
 }
 
 void AnalyticsEnvironment::StopDelayed(uint64_t id)
 {
-    std::lock_guard lock(State().mutex);
-    std::erase_if(State().delayed, [id](const Delayed& d) { return d.id == id; });
+    if (id == 0)
+        return;
+    if (CoroutineHelper* host = CoroutineHelper::Instance())
+        host->Stop(Engine::RoutineHandle(static_cast<int64_t>(id)));
 }
 } // namespace Vorn

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Debug.h"
+#include "Engine/Storage/PreferenceStore.h"
+#include "Platform/Analytics/RecordingAnalyticsAgentPlugin.h"
+#include "Platform/Analytics/RecordingAttribution.h"
+#include "Platform/Analytics/RecordingCloudAnalytics.h"
+#include "Platform/Analytics/RecordingCrashReporting.h"
+#include "Platform/Analytics/RecordingSocialKit.h"
+#include "Vorn.Runtime/Analytics/AdjustService.h"
+#include "Vorn.Runtime/Analytics/AnalyticRecordManager.h"
+#include "Vorn.Runtime/Analytics/Analytics.h"
+#include "Vorn.Runtime/Analytics/AnalyticsEnvironment.h"
+#include "Vorn.Runtime/Analytics/AnalyticsPlatform.h"
+#include "Vorn.Runtime/Analytics/CloudPlatformState.h"
+#include "Vorn.Runtime/Analytics/CrashlyticsAgent.h"
+#include "Vorn.Runtime/Analytics/FBService.h"
+#include "Vorn.Runtime/Analytics/VornAnalytics.h"
+#include "Vorn.Runtime/Analytics/VornAnalyticsConfigManager.h"
+#include "Vorn.Runtime/Log/Log.h"
+#include "Vorn.Runtime/Utils/WallClock.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace AnalyticsTesting
+{
+// 2024-01-05 09:30:00 UTC.
+constexpr int64_t StartMs = 1704447000LL * 1000;
+
+// Every analytics singleton back at its start, the four services replaced by recording doubles
+// sharing one call list, the clock pinned and the engine log captured.
+class AnalyticsFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Engine::Debug::SetEchoToStderr(false);
+        _listener = Engine::Debug::AddListener([this](Engine::ELogType, std::string_view text) {
+            std::lock_guard lock(_logMutex);
+            _log.emplace_back(text);
+        });
+        Vorn::WallClock::SetFixed(StartMs);
+        Engine::Time::Reset();
+        Engine::Time::SetManualRealtime(true);
+        auto& preferences = Engine::PreferenceStore::Default();
+        preferences.DeleteAll();
+        preferences.Flush();
+        ResetSingletons();
+
+        recorder = std::make_shared<Platform::CallRecorder>();
+        cloud = std::make_shared<Platform::RecordingCloudAnalytics>(recorder);
+        crash = std::make_shared<Platform::RecordingCrashReporting>(recorder);
+        attribution = std::make_shared<Platform::RecordingAttribution>(recorder);
+        social = std::make_shared<Platform::RecordingSocialKit>(recorder);
+        agent = std::make_shared<Platform::RecordingAnalyticsAgentPlugin>(recorder);
+        Vorn::AnalyticsPlatform::SetCloudAnalytics(cloud);
+        Vorn::AnalyticsPlatform::SetCrashReporting(crash);
+        Vorn::AnalyticsPlatform::SetAttribution(attribution);
+        Vorn::AnalyticsPlatform::SetSocialKit(social);
+        Vorn::AnalyticsPlatform::SetAgentPlugin(agent);
+        Vorn::CloudPlatformState::SetFirebaseInitialized(true);
+        Vorn::CloudPlatformState::SetReady(true);
+    }
+
+    void TearDown() override
+    {
+        ResetSingletons();
+        Vorn::AnalyticsPlatform::Reset();
+        Vorn::CloudPlatformState::SetFirebaseInitialized(false);
+        Vorn::CloudPlatformState::SetReady(false);
+        Vorn::AnalyticsEnvironment::SetReachabilityOverride(std::nullopt);
+        Vorn::WallClock::SetFixed(std::nullopt);
+        Vorn::Log::SetLogLevel(Vorn::LogLevel::Error);
+        Engine::Debug::RemoveListener(_listener);
+        Engine::Debug::SetEchoToStderr(true);
+    }
+
+    static void ResetSingletons()
+    {
+        Vorn::Analytics::Reset();
+        Vorn::VornAnalytics::Instance().Reset();
+        Vorn::FBService::Instance().Reset();
+        Vorn::CrashlyticsAgent::Reset();
+        Vorn::AnalyticRecordManager::Instance().Reset();
+        Vorn::VornAnalyticsConfigManager::ResetCache();
+        Vorn::AdjustService::Instance().Reset();
+    }
+
+    // Runs frames of dt seconds, the wall clock moving with them.
+    void StepSeconds(double seconds, float dt = 0.05f)
+    {
+        for (double done = 0; done < seconds - 1e-9; done += dt)
+        {
+            Vorn::WallClock::Advance(static_cast<int64_t>(dt * 1000.0));
+            Engine::Application::Tick(dt);
+        }
+    }
+
+    bool LogContains(const std::string& text)
+    {
+        std::lock_guard lock(_logMutex);
+        for (const auto& line : _log)
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    std::vector<std::string> LogLines()
+    {
+        std::lock_guard lock(_logMutex);
+        return _log;
+    }
+
+    std::vector<Platform::RecordedCall> Calls(const std::string& service, const std::string& method) const
+    {
+        std::vector<Platform::RecordedCall> matching;
+        for (const auto& call : recorder->Calls(method))
+            if (call.service == service)
+                matching.push_back(call);
+        return matching;
+    }
+
+    // "service.method[:name]" for every call, in order, leaving out the given methods.
+    std::vector<std::string> Trace(const std::string& service) const
+    {
+        std::vector<std::string> trace;
+        for (const auto& call : recorder->Calls())
+        {
+            if (call.service != service)
+                continue;
+            std::string entry = call.method;
+            if (call.args.contains("name"))
+                entry += ":" + call.args["name"].get<std::string>();
+            else if (call.args.contains("key"))
+                entry += ":" + call.args["key"].get<std::string>();
+            trace.push_back(entry);
+        }
+        return trace;
+    }
+
+    Platform::CallRecorderPtr recorder;
+    std::shared_ptr<Platform::RecordingCloudAnalytics> cloud;
+    std::shared_ptr<Platform::RecordingCrashReporting> crash;
+    std::shared_ptr<Platform::RecordingAttribution> attribution;
+    std::shared_ptr<Platform::RecordingSocialKit> social;
+    std::shared_ptr<Platform::RecordingAnalyticsAgentPlugin> agent;
+
+private:
+    int _listener = 0;
+    std::mutex _logMutex;
+    std::vector<std::string> _log;
+};
+} // namespace AnalyticsTesting

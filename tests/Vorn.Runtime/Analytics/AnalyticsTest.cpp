@@ -1,0 +1,161 @@
+#include "AnalyticsFixture.h"
+
+#include "Vorn.Runtime/Analytics/AbstractEventDriver.h"
+#include "Vorn.Runtime/Analytics/TrackingEvent.h"
+
+namespace
+{
+using namespace Vorn;
+using AnalyticsTesting::AnalyticsFixture;
+
+TrackingEventPtr Event(const std::string& name, std::optional<EventSetting> setting = std::nullopt)
+{
+    EventData data = EventData::object();
+    data["n"] = name;
+    return TrackingEvent::Create(name, data, setting, EventPriority::Default);
+}
+
+class AnalyticsTest : public AnalyticsFixture
+{
+};
+
+// Events tracked before any service has started reach each service, in tracking order, once
+// that service reports its start; properties and identifiers go first.
+TEST_F(AnalyticsTest, EventsTrackedBeforeEachStartReachEachServiceInOrderAfterIt)
+{
+    Engine::PreferenceStore::Default().SetString("ZEB_UID", "uid-7");
+    Analytics::Init();
+    Analytics::TrackEvent(Event("first"));
+    Analytics::SetUserProperty("coin", "10");
+    Analytics::TrackEvent(Event("second", EventSetting::FirebaseAndVorn()));
+    Analytics::SetUid("uid-7");
+    Analytics::TrackEvent(Event("third"));
+    EXPECT_TRUE(recorder->Calls("LogEvent").empty());
+    EXPECT_TRUE(recorder->Calls("LogAppEvent").empty());
+
+    Analytics::OnFirebaseInitCompleted();
+    EXPECT_EQ(Trace("cloud"), (std::vector<std::string>{"SetAnalyticsCollectionEnabled", "SetSessionTimeoutDuration",
+                                                        "SetUserId", "SetUserProperty:coin", "SetUserProperty:user_id",
+                                                        "LogEvent:first", "LogEvent:second", "LogEvent:third"}));
+
+    FBService::Instance().StartService(&Analytics::OnFBInitComplete);
+    EXPECT_EQ(Trace("social"), (std::vector<std::string>{"Init", "ActivateApp", "SetAdvertiserIDCollectionEnabled",
+                                                         "SetAutoLogAppEventsEnabled", "LogAppEvent:first",
+                                                         "LogAppEvent:third"}));
+
+    Analytics::InitVornAnalyticService("fid-1", "1.3.0");
+    EXPECT_TRUE(Calls("agent", "LogEvent").empty());
+    StepSeconds(0.2);
+    std::vector<std::string> ownEvents;
+    for (const auto& call : Calls("agent", "LogEvent"))
+        ownEvents.push_back(call.args["name"]);
+    EXPECT_EQ(ownEvents, (std::vector<std::string>{"first", "second", "third"}));
+    const auto agentTrace = Trace("agent");
+    const auto firstEvent = std::find(agentTrace.begin(), agentTrace.end(), "LogEvent");
+    EXPECT_NE(std::find(agentTrace.begin(), firstEvent, "SetUid"), firstEvent);
+    EXPECT_NE(std::find(agentTrace.begin(), firstEvent, "SetUserProperty:coin"), firstEvent);
+    EXPECT_NE(std::find(agentTrace.begin(), firstEvent, "SetUserProperty:vorn_analytics_exp"), firstEvent);
+}
+
+TEST_F(AnalyticsTest, BeforeInitEventsAreDroppedWithAnErrorAndInitTwiceKeepsTheBuffer)
+{
+    Analytics::TrackEvent(Event("lost"));
+    EXPECT_TRUE(LogContains("Analytics not initialized"));
+
+    Analytics::Init();
+    Analytics::TrackEvent(Event("kept"));
+    Analytics::Init();
+    Analytics::OnFirebaseInitCompleted();
+    EXPECT_EQ(Trace("cloud").back(), "LogEvent:kept");
+    EXPECT_EQ(Calls("cloud", "LogEvent").size(), 1u);
+}
+
+TEST_F(AnalyticsTest, AnEventRoutedNowhereReachesNoService)
+{
+    Analytics::Init();
+    Analytics::OnFirebaseInitCompleted();
+    FBService::Instance().StartService(&Analytics::OnFBInitComplete);
+    EventSetting none;
+    none.EnableVornAnalytics = false;
+    Analytics::TrackEvent(Event("nowhere", none));
+    EXPECT_EQ(recorder->Count("LogEvent"), 0u);
+    EXPECT_EQ(recorder->Count("LogAppEvent"), 0u);
+}
+
+TEST_F(AnalyticsTest, PredefinedPropertiesTakeTheirValueRules)
+{
+    Analytics::Init();
+    Analytics::OnFirebaseInitCompleted();
+    Analytics::SetGoogleAdId("");
+    Analytics::SetIsIapUser(true);
+    Analytics::SetBLevel(0);
+    Analytics::SetAdjustDeviceId("adj-1");
+    Analytics::SetAttStatus(""); // skipped when empty
+    std::vector<std::pair<std::string, std::string>> properties;
+    for (const auto& call : Calls("cloud", "SetUserProperty"))
+        properties.emplace_back(call.args["name"], call.args["value"]);
+    EXPECT_EQ(properties, (std::vector<std::pair<std::string, std::string>>{
+                              {"ad_id", "not_set"}, {"is_iap_user", "true"}, {"b_level", "0"}, {"adjust_id", "adj-1"}}));
+}
+
+TEST_F(AnalyticsTest, TchFbModeIgnoresUndefinedValues)
+{
+    EXPECT_EQ(Analytics::TchFbMode(), TchFbModeEnum::Mode001);
+    Analytics::SetTchFbMode(3);
+    EXPECT_EQ(Analytics::TchFbMode(), TchFbModeEnum::Mode001);
+    Analytics::SetTchFbMode(2);
+    EXPECT_EQ(Analytics::TchFbMode(), TchFbModeEnum::Mode02);
+}
+
+TEST_F(AnalyticsTest, OwnAgentFlushWaitsForTheBackendUserIdAndStartsOnce)
+{
+    Analytics::Init();
+    Analytics::TrackEvent(Event("held"));
+    Analytics::InitVornAnalyticService("fid-1", "1.3.0");
+    Analytics::InitVornAnalyticService("fid-2", "1.3.0");
+    EXPECT_EQ(Calls("agent", "Init").size(), 1u);
+    StepSeconds(0.2);
+    EXPECT_FALSE(Analytics::VornEventDriver()->IsReady());
+    EXPECT_EQ(Calls("agent", "LogEvent").size(), 0u);
+
+    Engine::PreferenceStore::Default().SetString("ZEB_UID", "uid-9");
+    Analytics::ShouldFlushVornEvents();
+    EXPECT_TRUE(Analytics::VornEventDriver()->IsReady());
+    ASSERT_EQ(Calls("agent", "LogEvent").size(), 1u);
+    EXPECT_EQ(Calls("agent", "LogEvent")[0].args["parameters"], R"({"n":"held"})");
+}
+
+// A service that throws on one event loses that event only; routing and the flush go on.
+TEST_F(AnalyticsTest, AServiceFailureDuringTheFlushIsLoggedAndTheRestArrives)
+{
+    cloud->FailOn("boom");
+    Analytics::Init();
+    Analytics::TrackEvent(Event("a"));
+    Analytics::TrackEvent(Event("boom"));
+    Analytics::TrackEvent(Event("c"));
+    Analytics::OnFirebaseInitCompleted();
+    std::vector<std::string> names;
+    for (const auto& call : Calls("cloud", "LogEvent"))
+        names.push_back(call.args["name"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "c"}));
+    EXPECT_TRUE(LogContains("Firebase driver failed on boom"));
+    Analytics::TrackEvent(Event("after"));
+    EXPECT_EQ(Calls("cloud", "LogEvent").back().args["name"], "after");
+}
+
+// The device id signs the player in to the backend: it travels to the services but never
+// appears in a log line.
+TEST_F(AnalyticsTest, TheDeviceIdNeverReachesTheLog)
+{
+    Log::SetLogLevel(LogLevel::Max);
+    Analytics::Init();
+    Analytics::SetDeviceId("secret-device-42");
+    Analytics::OnFirebaseInitCompleted();
+    Engine::PreferenceStore::Default().SetString("ZEB_UID", "uid");
+    Analytics::InitVornAnalyticService("fid", "1.3.0");
+    Analytics::ShouldFlushVornEvents();
+    EXPECT_EQ(Calls("agent", "SetDeviceId").at(0).args["id"], "secret-device-42");
+    for (const auto& line : LogLines())
+        EXPECT_EQ(line.find("secret-device-42"), std::string::npos) << line;
+}
+} // namespace
