@@ -1,0 +1,166 @@
+#include "Engine/Core/Application.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Debug.h"
+#include "Vorn.Runtime/Utils/EventBus.h"
+#include "Vorn.Runtime/Utils/MainThreadDispatcher.h"
+#include "Vorn.Runtime/Utils/NetworkUtil.h"
+#include "Vorn.Runtime/Utils/VornSDKCallback.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+class MessagingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Engine::Application::Reset();
+        Engine::Time::SetManualRealtime(true);
+        Engine::Debug::SetEchoToStderr(false);
+        _listener = Engine::Debug::AddListener(
+            [this](Engine::ELogType type, std::string_view text)
+            {
+                if (type == Engine::ELogType::Error || type == Engine::ELogType::Exception)
+                {
+                    std::lock_guard lock(_mutex);
+                    _errors.emplace_back(text);
+                }
+            });
+    }
+    void TearDown() override
+    {
+        Engine::Debug::RemoveListener(_listener);
+        Engine::Application::Reset();
+        Engine::Time::SetManualRealtime(false);
+    }
+    static void Frames(int n, float dt = 0.1f)
+    {
+        for (int i = 0; i < n; ++i)
+            Engine::Application::Tick(dt);
+    }
+    int _listener = 0;
+    std::mutex _mutex;
+    std::vector<std::string> _errors;
+};
+
+TEST_F(MessagingTest, NativeMessageHostCallsEveryHandler)
+{
+    Vorn::VornSDKCallback* host = Vorn::VornSDKCallback::Instance();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->GetGameObject()->Name(), "VornCallback");
+    EXPECT_EQ(host->GetGameObject()->GetScene(), Engine::SceneManager::DontDestroyOnLoadScene());
+    EXPECT_EQ(Vorn::VornSDKCallback::Instance(), host);
+    std::vector<std::string> heard;
+    host->AddCallback([](const std::string&) { throw std::runtime_error("bad handler"); });
+    int id = host->AddCallback([&](const std::string& m) { heard.push_back("a:" + m); });
+    host->AddCallback([&](const std::string& m) { heard.push_back("b:" + m); });
+    host->OnCallback("consent$1");
+    host->RemoveCallback(id);
+    // From another thread: delivered on the main thread, next frame.
+    std::thread([] { Vorn::VornSDKCallback::Post("late"); }).join();
+    EXPECT_EQ(heard.size(), 2u);
+    Frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a:consent$1", "b:consent$1", "b:late"}));
+    EXPECT_EQ(_errors.size(), 2u); // the broken handler, twice
+}
+
+TEST_F(MessagingTest, EventBusNormalAndMainThreadHandlers)
+{
+    Vorn::EventBus* bus = Vorn::EventBus::Instance();
+    ASSERT_NE(bus, nullptr);
+    EXPECT_EQ(bus->GetGameObject(), Vorn::VornSDKCallback::Instance()->GetGameObject());
+    std::vector<std::string> heard;
+    bus->Bind("ad",
+              [&](const std::any& body) { heard.push_back("now:" + std::any_cast<std::string>(body)); });
+    int later = bus->BindOnMainThread("ad", [&](const std::any& body)
+                                      { heard.push_back("frame:" + std::any_cast<std::string>(body)); });
+    bus->Send("ad", std::string("shown"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"now:shown"}));
+    Frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"now:shown", "frame:shown"}));
+    bus->UnBindOnMainThread("ad", later);
+    bus->Send("ad", std::string("again"));
+    Frames(1);
+    EXPECT_EQ(heard.back(), "now:again");
+
+    bus->Send("nobody");
+    ASSERT_EQ(_errors.size(), 1u);
+    EXPECT_EQ(_errors[0], "[EventBus] EventBus:: Fire event [nobody] not found");
+}
+
+TEST_F(MessagingTest, DispatcherRunsQueuedAndDelayedActionsOnTheMainThread)
+{
+    auto main = std::this_thread::get_id();
+    Vorn::MainThreadDispatcher::Current();
+    std::vector<std::string> ran;
+    std::thread(
+        [&]
+        {
+            Vorn::MainThreadDispatcher::QueueOnMainThread(
+                [&]
+                {
+                    EXPECT_EQ(std::this_thread::get_id(), main);
+                    ran.push_back("queued");
+                });
+            Vorn::MainThreadDispatcher::QueueOnMainThread([&] { ran.push_back("from worker, 0.2 s"); }, 0.2f);
+        })
+        .join();
+    Vorn::MainThreadDispatcher::QueueOnMainThread([&] { ran.push_back("0.3 s"); }, 0.3f);
+    Frames(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"queued"}));
+    // The worker's delay counts from the first frame that sees it (the clock is the main
+    // thread's), so both delayed actions fall due at 0.3 s.
+    Frames(1);
+    EXPECT_EQ(ran.size(), 1u);
+    Frames(5);
+    EXPECT_EQ(ran, (std::vector<std::string>{"queued", "from worker, 0.2 s", "0.3 s"}));
+}
+
+TEST_F(MessagingTest, RunAsyncNeverMakesTheCallerWait)
+{
+    std::mutex m;
+    std::condition_variable cv;
+    bool release = false;
+    std::atomic<int> done{0};
+    // Twice as many actions as workers, all blocked: the caller still returns at once.
+    for (int i = 0; i < 16; ++i)
+        Vorn::MainThreadDispatcher::RunAsync(
+            [&]
+            {
+                std::unique_lock lock(m);
+                cv.wait(lock, [&] { return release; });
+                ++done;
+            });
+    EXPECT_EQ(done.load(), 0);
+    {
+        std::lock_guard lock(m);
+        release = true;
+    }
+    cv.notify_all();
+    // Bounded wait for the real worker threads.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (done.load() < 16 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_EQ(done.load(), 16);
+}
+
+TEST_F(MessagingTest, ReachabilityProbe)
+{
+    EXPECT_TRUE(Vorn::NetworkUtil::IsNetAvailable());
+    Vorn::NetworkUtil::SetReachabilityProbe([] { return false; });
+    EXPECT_FALSE(Vorn::NetworkUtil::IsNetAvailable());
+    Vorn::NetworkUtil::SetReachabilityProbe(nullptr);
+    EXPECT_TRUE(Vorn::NetworkUtil::IsNetAvailable());
+}
+} // namespace
