@@ -3,6 +3,7 @@
 #include "Engine/Core/Vector2.h"
 
 #include <algorithm>
+#include <span>
 
 namespace Engine
 {

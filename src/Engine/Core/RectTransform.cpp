@@ -149,14 +149,7 @@ Rect RectTransform::WorldRect() const
         return Rect::MinMax({std::min(x0, x1), std::min(y0, y1)}, {std::max(x0, x1), std::max(y0, y1)});
     }
     const auto corners = GetWorldCorners();
-    Vector2 min = corners[0];
-    Vector2 max = corners[0];
-    for (const Vector2& c : corners)
-    {
-        min = {std::min(min.x, c.x), std::min(min.y, c.y)};
-        max = {std::max(max.x, c.x), std::max(max.y, c.y)};
-    }
-    return Rect::MinMax(min, max);
+    return Rect::BoundsOf(corners);
 }
 
 bool RectTransform::ContainsWorldPoint(Vector2 world) const
