@@ -22,6 +22,20 @@ struct Rect
     {
         return {min.x, min.y, max.x - min.x, max.y - min.y};
     }
+    // The smallest rectangle holding every point (empty at the origin for no points).
+    static constexpr Rect BoundsOf(std::span<const Vector2> points)
+    {
+        if (points.empty())
+            return {};
+        Vector2 min = points[0];
+        Vector2 max = points[0];
+        for (const Vector2& p : points)
+        {
+            min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+            max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+        }
+        return MinMax(min, max);
+    }
 
     constexpr float XMin() const { return x; }
     constexpr float YMin() const { return y; }
