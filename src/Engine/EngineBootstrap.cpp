@@ -214,7 +214,6 @@ void EngineBootstrap::PumpInput()
 
 void EngineBootstrap::RenderFrame()
 {
-    SyncScreenSize();
     Canvas::BuildDrawList(Renderer::FrameList());
     Renderer::EndFrame();
 }

@@ -37,15 +37,15 @@ CacheState& State()
 
 void Evict(CacheState& state)
 {
-    for (auto it = std::prev(state.entries.end()); state.bytes > state.budget && it != state.entries.begin();)
+    // Oldest first; a picture still shown somewhere stays, dropping it would only make a copy.
+    for (auto it = state.entries.end(); state.bytes > state.budget && it != state.entries.begin();)
     {
-        auto current = it--;
-        // Still shown somewhere: keep it, dropping it would only make a second copy.
-        if (current->raster.use_count() > 1)
+        --it;
+        if (it->raster.use_count() > 1)
             continue;
-        state.bytes -= current->bytes;
-        state.index.erase(current->key);
-        state.entries.erase(current);
+        state.bytes -= it->bytes;
+        state.index.erase(it->key);
+        it = state.entries.erase(it);
     }
 }
 } // namespace

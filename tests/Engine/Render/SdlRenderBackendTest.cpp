@@ -1,0 +1,94 @@
+#include "Engine/Render/SdlRenderBackend.h"
+
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/SurfaceOps.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/TempDir.h"
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace Engine;
+
+uint32_t PixelAt(SDL_Surface* surface, int x, int y)
+{
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    uint32_t pixel = static_cast<uint32_t*>(argb->pixels)[y * argb->pitch / 4 + x];
+    SDL_FreeSurface(argb);
+    return pixel;
+}
+
+class SdlRenderBackendTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto backend = SdlRenderBackend::CreateOffscreen(200, 100);
+        ASSERT_TRUE(backend);
+        Renderer::SetBackend(std::move(backend));
+        Renderer::SetClearColor(Color::Black());
+    }
+    void TearDown() override { Renderer::Shutdown(); }
+
+    EngineTest::TempDir dir;
+};
+
+TEST_F(SdlRenderBackendTest, DrawsTheListOffscreenAndSavesItAsPng)
+{
+    SDL_Surface* green = SurfaceOps::CreateSurface(4, 4);
+    SDL_FillRect(green, nullptr, 0xff00ff00);
+    auto texture = Texture::FromSurface(green, "green");
+    SDL_FreeSurface(green);
+    ASSERT_TRUE(texture);
+
+    DrawList& list = Renderer::FrameList();
+    list.Clear();
+    list.AddRect({0, 0, 50, 100}, 0xff0000ff);
+    list.AddQuad(texture->Id(), {0, 0, 4, 4}, {100, 0, 50, 50}, 0xffffffff);
+    // Tinted half transparent white over black.
+    list.AddQuad(texture->Id(), {0, 0, 4, 4}, {100, 50, 50, 50}, 0xffffff80);
+    // Clipped to nothing on the right.
+    list.PushClip({0, 0, 160, 100});
+    list.AddRect({150, 0, 50, 100}, 0x0000ffff);
+    list.PopClip();
+
+    std::string path = (dir / "frame.png").string();
+    Renderer::RequestScreenshot(path);
+    EXPECT_TRUE(Renderer::EndFrame());
+    EXPECT_TRUE(Renderer::LastScreenshotSucceeded());
+    EXPECT_FALSE(Renderer::HasPendingScreenshot());
+
+    SDL_Surface* saved = IMG_Load(path.c_str());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->w, 200);
+    EXPECT_EQ(saved->h, 100);
+    EXPECT_EQ(PixelAt(saved, 10, 10), 0xffff0000u);
+    EXPECT_EQ(PixelAt(saved, 120, 20), 0xff00ff00u);
+    uint32_t blended = PixelAt(saved, 120, 70);
+    EXPECT_NEAR(int(blended >> 8 & 0xff), 128, 2);
+    EXPECT_EQ(PixelAt(saved, 155, 50), 0xff0000ffu);
+    EXPECT_EQ(PixelAt(saved, 170, 50), 0xff000000u);
+    SDL_FreeSurface(saved);
+}
+
+TEST_F(SdlRenderBackendTest, AnUnwritableScreenshotIsReportedAsFailed)
+{
+    Renderer::FrameList().Clear();
+    Renderer::RequestScreenshot((dir / "no/such/dir/frame.png").string());
+    EXPECT_FALSE(Renderer::EndFrame());
+    EXPECT_FALSE(Renderer::LastScreenshotSucceeded());
+}
+
+TEST_F(SdlRenderBackendTest, TexturesOfAReplacedBackendAreInvalid)
+{
+    SDL_Surface* surface = SurfaceOps::CreateSurface(2, 2);
+    auto texture = Texture::FromSurface(surface, "old");
+    SDL_FreeSurface(surface);
+    ASSERT_TRUE(texture->IsValid());
+    Renderer::SetBackend(SdlRenderBackend::CreateOffscreen(10, 10));
+    EXPECT_FALSE(texture->IsValid());
+    EXPECT_EQ(texture->Id(), 0u);
+}
+} // namespace
