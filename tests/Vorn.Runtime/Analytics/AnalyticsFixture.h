@@ -77,6 +77,8 @@ protected:
         Vorn::CloudPlatformState::SetReady(false);
         Vorn::AnalyticsEnvironment::SetReachabilityOverride(std::nullopt);
         Vorn::WallClock::SetFixed(std::nullopt);
+        Engine::Application::Reset();
+        Engine::Time::SetManualRealtime(false);
         Vorn::Log::SetLogLevel(Vorn::LogLevel::Error);
         Engine::Debug::RemoveListener(_listener);
         Engine::Debug::SetEchoToStderr(true);
