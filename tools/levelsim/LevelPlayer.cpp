@@ -141,15 +141,19 @@ PlayResult PlayLevel(const LevelData& level, const PlayOptions& options)
     board.SetLevelHuntTypes(options.HuntTypes);
     LevelStatistics::ResetLevelStatistics();
 
+    const auto give = [&](std::string reason) {
+        result.Reason = std::move(reason);
+        if (options.Out)
+            *options.Out << ResultLine(level, options, result) << '\n';
+        return result;
+    };
     result.Dealt = board.Init(level, false);
     if (!result.Dealt)
-    {
-        result.Reason = "record rejected";
-        return result;
-    }
+        return give("record rejected");
     result.ArrangePasses = LevelStatistics::BoardArrangeTimes;
-    if (board.BoardData().ID == 1 && !SetUpTutorialBoard(board, listener, result.Reason))
-        return result;
+    std::string why;
+    if (board.BoardData().ID == 1 && !SetUpTutorialBoard(board, listener, why))
+        return give(why);
     result.Tiles = board.GetTotalTileNum();
     if (options.Out)
     {
