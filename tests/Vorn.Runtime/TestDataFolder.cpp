@@ -1,30 +1,6 @@
-#include "Engine/Storage/PersistentData.h"
-
-#include <filesystem>
-#include <gtest/gtest.h>
-#include <string>
-#include <unistd.h>
+#include "Vorn.Runtime/TestDataFolder.h"
 
 namespace
 {
-// Every test of this program writes under its own temporary data folder, never the user's.
-class TestDataFolder : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        _dir = std::filesystem::temp_directory_path() / ("vorn_test_data_" + std::to_string(::getpid()));
-        Engine::PersistentData::SetOverride(_dir);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(_dir, ec);
-    }
-
-private:
-    std::filesystem::path _dir;
-};
-
-const auto* gEnvironment = ::testing::AddGlobalTestEnvironment(new TestDataFolder());
+const auto* gEnvironment = ::testing::AddGlobalTestEnvironment(new VornTest::TestDataFolder());
 } // namespace

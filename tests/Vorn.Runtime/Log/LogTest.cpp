@@ -1,6 +1,8 @@
 #include "Vorn.Runtime/Log/Log.h"
 
 #include "Engine/Debug.h"
+#include "Engine/LogCapture.h"
+#include "Engine/TempDir.h"
 #include "Vorn.Runtime/Log/LogExtension.h"
 #include "Vorn.Runtime/Utils/WallClock.h"
 
@@ -35,41 +37,25 @@ using Vorn::LogLevel;
 // 2024-01-05 09:30:00 UTC.
 constexpr int64_t kStart = 1704447000LL * 1000;
 
-struct Line
-{
-    Engine::ELogType type;
-    std::string text;
-};
+using Line = EngineTest::LogCapture::Line;
 
 class LogTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        _dir = fs::temp_directory_path() / ("vorn_log_test_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
         Vorn::WallClock::SetFixed(kStart);
         Engine::Debug::SetEchoToStderr(false);
-        _listener = Engine::Debug::AddListener(
-            [this](Engine::ELogType type, std::string_view text)
-            {
-                std::lock_guard lock(_mutex);
-                _lines.push_back({type, std::string(text)});
-            });
         Log::SetLogFolder((_dir / "Log").string());
         Log::SetLogLevel(LogLevel::Error);
         Log::SetLogFile(true);
     }
     void TearDown() override
     {
-        Engine::Debug::RemoveListener(_listener);
         Log::SetLogLevel(LogLevel::Error);
         Log::SetLogFile(true);
         Log::SetLogFolder((_dir / "closed").string());
         Vorn::WallClock::SetFixed(std::nullopt);
-        fs::remove_all(_dir);
     }
 
     std::vector<fs::path> LogFiles() const
@@ -81,18 +67,17 @@ protected:
         std::sort(files.begin(), files.end());
         return files;
     }
-    static std::string Read(const fs::path& p)
+    // The lines since the last ClearLines.
+    std::vector<Line> Lines() const
     {
-        std::ifstream in(p);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        auto all = _log.Lines();
+        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(_mark, all.size())), all.end()};
     }
+    void ClearLines() { _mark = _log.Lines().size(); }
 
-    fs::path _dir;
-    int _listener = 0;
-    std::mutex _mutex;
-    std::vector<Line> _lines;
+    EngineTest::TempDir _dir;
+    EngineTest::LogCapture _log;
+    size_t _mark = 0;
 };
 
 TEST_F(LogTest, DefaultLevelDropsInfoAndWarning)
@@ -101,11 +86,11 @@ TEST_F(LogTest, DefaultLevelDropsInfoAndWarning)
     Log::W("Remote", "warn");
     Log::E("Remote", "fetch done");
     Log::Exception(std::runtime_error("boom"));
-    ASSERT_EQ(_lines.size(), 2u);
-    EXPECT_EQ(_lines[0].type, Engine::ELogType::Error);
-    EXPECT_EQ(_lines[0].text, "[Remote]::fetch done");
-    EXPECT_EQ(_lines[1].type, Engine::ELogType::Exception);
-    EXPECT_NE(_lines[1].text.find("std::runtime_error: boom"), std::string::npos);
+    ASSERT_EQ(Lines().size(), 2u);
+    EXPECT_EQ(Lines()[0].type, Engine::ELogType::Error);
+    EXPECT_EQ(Lines()[0].text, "[Remote]::fetch done");
+    EXPECT_EQ(Lines()[1].type, Engine::ELogType::Exception);
+    EXPECT_NE(Lines()[1].text.find("std::runtime_error: boom"), std::string::npos);
 }
 
 TEST_F(LogTest, LevelGatePerSeverity)
@@ -121,21 +106,21 @@ TEST_F(LogTest, LevelGatePerSeverity)
     };
     for (const Case& c : cases)
     {
-        _lines.clear();
+        ClearLines();
         Log::SetLogLevel(c.level);
         Log::I("t", "i");
         Log::W("t", "w");
         Log::E("t", "e");
         Log::Exception(std::logic_error("x"));
-        EXPECT_EQ(_lines.size(), c.written) << static_cast<int>(c.level);
+        EXPECT_EQ(Lines().size(), c.written) << static_cast<int>(c.level);
     }
-    _lines.clear();
+    ClearLines();
     Log::SetLogLevel(LogLevel::Info);
     Log::I("t", "i");
     Log::W("t", "w");
-    ASSERT_EQ(_lines.size(), 2u);
-    EXPECT_EQ(_lines[0].type, Engine::ELogType::Log);
-    EXPECT_EQ(_lines[1].type, Engine::ELogType::Warning);
+    ASSERT_EQ(Lines().size(), 2u);
+    EXPECT_EQ(Lines()[0].type, Engine::ELogType::Log);
+    EXPECT_EQ(Lines()[1].type, Engine::ELogType::Warning);
 }
 
 TEST_F(LogTest, LineTextAndFormatting)
@@ -155,9 +140,9 @@ TEST_F(LogTest, LineTextAndFormatting)
 
     Log::E("x {0}");
     Log::E("", "x {0}", 5);
-    ASSERT_EQ(_lines.size(), 2u);
-    EXPECT_EQ(_lines[0].text, "x {0}");
-    EXPECT_EQ(_lines[1].text, "x 5");
+    ASSERT_EQ(Lines().size(), 2u);
+    EXPECT_EQ(Lines()[0].text, "x {0}");
+    EXPECT_EQ(Lines()[1].text, "x 5");
 }
 
 TEST_F(LogTest, ExtensionTagsWithDottedRuntimeTypeName)
@@ -167,9 +152,9 @@ TEST_F(LogTest, ExtensionTagsWithDottedRuntimeTypeName)
     Vorn::LogExtension::LogError(base, "lost {0}", 1);
     Vorn::LogExtension::LogError(&probe, "ptr");
     Vorn::LogExtension::Log(probe, "dropped at level Error");
-    ASSERT_EQ(_lines.size(), 2u);
-    EXPECT_EQ(_lines[0].text, "[Vorn.Testing.DerivedProbe]::lost 1");
-    EXPECT_EQ(_lines[1].text, "[Vorn.Testing.DerivedProbe]::ptr");
+    ASSERT_EQ(Lines().size(), 2u);
+    EXPECT_EQ(Lines()[0].text, "[Vorn.Testing.DerivedProbe]::lost 1");
+    EXPECT_EQ(Lines()[1].text, "[Vorn.Testing.DerivedProbe]::ptr");
 }
 
 TEST_F(LogTest, OneFilePerRunNamedByFirstWrite)
@@ -186,7 +171,7 @@ TEST_F(LogTest, OneFilePerRunNamedByFirstWrite)
     char name[32];
     std::strftime(name, sizeof name, "%Y%m%dT%H%M%S.log", &local);
     EXPECT_EQ(files[0].filename().string(), name);
-    EXPECT_EQ(Read(files[0]), "[A]::one\n[A]::two\n");
+    EXPECT_EQ(EngineTest::ReadAll(files[0]), "[A]::one\n[A]::two\n");
 
     // A new run opens a new file.
     Vorn::WallClock::Advance(60000);
@@ -194,7 +179,7 @@ TEST_F(LogTest, OneFilePerRunNamedByFirstWrite)
     Log::E("A", "three");
     files = LogFiles();
     ASSERT_EQ(files.size(), 2u);
-    EXPECT_EQ(Read(files[1]), "[A]::three\n");
+    EXPECT_EQ(EngineTest::ReadAll(files[1]), "[A]::three\n");
 }
 
 TEST_F(LogTest, FolderAndFileAreOwnerOnly)
@@ -216,18 +201,17 @@ TEST_F(LogTest, FileSwitchOffKeepsEngineLog)
     Log::SetLogFile(false);
     Log::E("A", "engine only");
     Log::Exception(std::runtime_error("engine only too"));
-    EXPECT_EQ(_lines.size(), 2u);
+    EXPECT_EQ(Lines().size(), 2u);
     EXPECT_TRUE(LogFiles().empty());
     Log::SetLogFile(true);
     Log::Exception(std::runtime_error("into the file"));
     auto files = LogFiles();
     ASSERT_EQ(files.size(), 1u);
-    EXPECT_NE(Read(files[0]).find("std::runtime_error: into the file"), std::string::npos);
+    EXPECT_NE(EngineTest::ReadAll(files[0]).find("std::runtime_error: into the file"), std::string::npos);
 }
 
 TEST_F(LogTest, PruningDeletesOldAndUnparsableNames)
 {
-    fs::create_directories(_dir / "Log");
     auto stamp = [](int64_t unixSeconds)
     {
         std::time_t t = unixSeconds;
@@ -250,7 +234,7 @@ TEST_F(LogTest, PruningDeletesOldAndUnparsableNames)
         {stamp(now - 2 * 86400), true},  {stamp(now + 86400), true},
     };
     for (const Case& c : cases)
-        std::ofstream(_dir / "Log" / c.name) << "x\n";
+        EngineTest::WriteAll(_dir / "Log" / c.name, "x\n");
     Log::SetLogFolder((_dir / "Log").string());
     for (const Case& c : cases)
         EXPECT_EQ(fs::exists(_dir / "Log" / c.name), c.kept) << c.name;
@@ -259,13 +243,13 @@ TEST_F(LogTest, PruningDeletesOldAndUnparsableNames)
 TEST_F(LogTest, UnwritableFolderLosesLineButGoesOn)
 {
     // A plain file where the folder should be: fails for every user, root included.
-    std::ofstream(_dir / "blocker") << "x";
+    EngineTest::WriteAll(_dir / "blocker", "x");
     Log::SetLogFolder((_dir / "blocker" / "Log").string());
     Log::E("A", "lost");
     Log::E("A", "lost too");
     size_t errors = 0;
     size_t written = 0;
-    for (const Line& l : _lines)
+    for (const Line& l : Lines())
     {
         errors += l.text.rfind("LogToCache() ", 0) == 0;
         written += l.text.rfind("[A]::lost", 0) == 0;

@@ -1,6 +1,8 @@
 #include "Vorn.Runtime/Utils/FileUtil.h"
 
 #include "Engine/Debug.h"
+#include "Engine/TempDir.h"
+#include "Vorn.Runtime/LogLines.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,42 +19,21 @@ using Vorn::FileUtil;
 class SdkFileUtilTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        _dir = fs::temp_directory_path() / ("vorn_sdkfile_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
-        Engine::Debug::SetEchoToStderr(false);
-        _listener = Engine::Debug::AddListener(
-            [this](Engine::ELogType type, std::string_view text)
-            {
-                if (type == Engine::ELogType::Error)
-                    _errors.emplace_back(text);
-            });
-    }
-    void TearDown() override
-    {
-        Engine::Debug::RemoveListener(_listener);
-        fs::remove_all(_dir);
-    }
-    static void Put(const fs::path& p, const std::string& text)
-    {
-        fs::create_directories(p.parent_path());
-        std::ofstream(p) << text;
-    }
+    void SetUp() override { Engine::Debug::SetEchoToStderr(false); }
+    std::vector<std::string> Errors() const { return VornTest::Texts(_log, Engine::ELogType::Error); }
+    static std::string Read(const fs::path& p) { return EngineTest::ReadAll(p); }
+    static void Put(const fs::path& p, const std::string& text) { EngineTest::WriteAll(p, text); }
 
-    fs::path _dir;
-    int _listener = 0;
-    std::vector<std::string> _errors;
+    EngineTest::TempDir _dir;
+    EngineTest::LogCapture _log;
 };
 
 TEST_F(SdkFileUtilTest, FailedWriteIsAnErrorTaggedFileUtil)
 {
     Put(_dir / "blocker", "x");
     EXPECT_FALSE(FileUtil::WriteFile(_dir / "blocker" / "cache.json", std::string_view("{}")));
-    ASSERT_EQ(_errors.size(), 1u);
-    EXPECT_EQ(_errors[0].rfind("[FileUtil]::write ", 0), 0u) << _errors[0];
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Errors()[0].rfind("[FileUtil]::write ", 0), 0u) << Errors()[0];
     EXPECT_FALSE(FileUtil::ReadFile(_dir / "blocker" / "cache.json").has_value());
 }
 
@@ -81,6 +62,6 @@ TEST_F(SdkFileUtilTest, CreateDirCleanAndNested)
     auto bytes = FileUtil::ReadFileAsync(_dir / "one" / "f.txt").get();
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "abc");
-    EXPECT_TRUE(_errors.empty());
+    EXPECT_TRUE(Errors().empty());
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "Engine/Debug.h"
+#include "Vorn.Runtime/LogLines.h"
 #include "Vorn.Runtime/Utils/DictionaryUtil.h"
 #include "Vorn.Runtime/Utils/JsonParser.h"
 #include "Vorn.Runtime/Utils/VornSDKUtils.h"
@@ -29,15 +30,9 @@ void from_json(const nlohmann::json& j, Sample& s)
 class JsonHelpersTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        Engine::Debug::SetEchoToStderr(false);
-        _listener = Engine::Debug::AddListener([this](Engine::ELogType, std::string_view text)
-                                               { _lines.emplace_back(text); });
-    }
-    void TearDown() override { Engine::Debug::RemoveListener(_listener); }
-    int _listener = 0;
-    std::vector<std::string> _lines;
+    void SetUp() override { Engine::Debug::SetEchoToStderr(false); }
+    EngineTest::LogCapture _log;
+    std::vector<std::string> Lines() const { return VornTest::AllTexts(_log); }
 };
 
 TEST_F(JsonHelpersTest, IsValidJson)
@@ -61,14 +56,14 @@ TEST_F(JsonHelpersTest, ToObjectAndBack)
     EXPECT_EQ(s.level, 7);
     EXPECT_EQ(s.name, "x");
     EXPECT_EQ(Vorn::JsonParser::ToJson(s), R"({"level":7,"name":"x"})");
-    EXPECT_TRUE(_lines.empty());
+    EXPECT_TRUE(Lines().empty());
     // Wrong shape: logged, default.
     Sample bad = Vorn::JsonParser::ToObject<Sample>(R"({"level":"seven"})");
     EXPECT_EQ(bad.level, 0);
-    EXPECT_EQ(_lines.size(), 1u);
+    EXPECT_EQ(Lines().size(), 1u);
     // Not JSON at all: default without a log line.
     EXPECT_EQ(Vorn::JsonParser::ToObject<Sample>("broken").level, 0);
-    EXPECT_EQ(_lines.size(), 1u);
+    EXPECT_EQ(Lines().size(), 1u);
     // Text that cannot be written (invalid UTF-8) gives "".
     EXPECT_EQ(Vorn::JsonParser::ToJson(std::string("\xff\xfe")), "");
 }
@@ -93,11 +88,11 @@ TEST_F(JsonHelpersTest, TypedReads)
     EXPECT_EQ(Vorn::VornSDKUtils::GetInt(d, "count"), 3);
     EXPECT_EQ(Vorn::VornSDKUtils::GetDouble(d, "rate"), 0.5);
     EXPECT_EQ(Vorn::VornSDKUtils::GetInt(d, "missing", 9), 9);
-    EXPECT_TRUE(_lines.empty());
+    EXPECT_TRUE(Lines().empty());
     EXPECT_EQ(Vorn::VornSDKUtils::GetInt(d, "name", 5), 5);
     EXPECT_EQ(Vorn::VornSDKUtils::GetInt(nullptr, "name", 6), 6);
-    ASSERT_EQ(_lines.size(), 2u);
-    EXPECT_EQ(_lines[0].rfind("$Get property from name failed, Exception:", 0), 0u) << _lines[0];
+    ASSERT_EQ(Lines().size(), 2u);
+    EXPECT_EQ(Lines()[0].rfind("$Get property from name failed, Exception:", 0), 0u) << Lines()[0];
     EXPECT_EQ(Vorn::DictionaryUtil::TryGetValue<int>(d, "name", 4), 4);
     EXPECT_EQ(Vorn::DictionaryUtil::TryGetValue<std::string>(d, "name", ""), "ads");
 }

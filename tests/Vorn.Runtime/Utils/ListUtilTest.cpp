@@ -1,6 +1,7 @@
 #include "Vorn.Runtime/Utils/ListUtil.h"
 
 #include "Engine/Debug.h"
+#include "Vorn.Runtime/LogLines.h"
 #include "Vorn.Runtime/Utils/WallClock.h"
 
 #include <gtest/gtest.h>
@@ -105,18 +106,12 @@ TEST(SdkListUtilTest, RemoveAllNull)
 
 TEST(SdkListUtilTest, RandomPicks)
 {
-    std::vector<std::string> errors;
     Engine::Debug::SetEchoToStderr(false);
-    int id = Engine::Debug::AddListener(
-        [&](Engine::ELogType type, std::string_view text)
-        {
-            if (type == Engine::ELogType::Error)
-                errors.emplace_back(text);
-        });
+    EngineTest::LogCapture log;
     EXPECT_EQ(ListUtil::RandomOne(V{}), 0);
     EXPECT_EQ(ListUtil::RandomOne(V{}, 5), 0);
     EXPECT_EQ(ListUtil::Random(V{}), 0);
-    Engine::Debug::RemoveListener(id);
+    const std::vector<std::string> errors = VornTest::Texts(log, Engine::ELogType::Error);
     EXPECT_EQ(errors, (std::vector<std::string>(3, "list is null or empty")));
 
     // A seed reproduces the pick.

@@ -3,6 +3,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
+#include "Vorn.Runtime/LogLines.h"
 #include "Vorn.Runtime/Utils/EventBus.h"
 #include "Vorn.Runtime/Utils/MainThreadDispatcher.h"
 #include "Vorn.Runtime/Utils/NetworkUtil.h"
@@ -28,19 +29,9 @@ protected:
         Engine::Application::Reset();
         Engine::Time::SetManualRealtime(true);
         Engine::Debug::SetEchoToStderr(false);
-        _listener = Engine::Debug::AddListener(
-            [this](Engine::ELogType type, std::string_view text)
-            {
-                if (type == Engine::ELogType::Error || type == Engine::ELogType::Exception)
-                {
-                    std::lock_guard lock(_mutex);
-                    _errors.emplace_back(text);
-                }
-            });
     }
     void TearDown() override
     {
-        Engine::Debug::RemoveListener(_listener);
         Engine::Application::Reset();
         Engine::Time::SetManualRealtime(false);
     }
@@ -49,9 +40,8 @@ protected:
         for (int i = 0; i < n; ++i)
             Engine::Application::Tick(dt);
     }
-    int _listener = 0;
-    std::mutex _mutex;
-    std::vector<std::string> _errors;
+    EngineTest::LogCapture _log;
+    std::vector<std::string> Errors() const { return VornTest::Problems(_log); }
 };
 
 TEST_F(MessagingTest, NativeMessageHostCallsEveryHandler)
@@ -72,7 +62,7 @@ TEST_F(MessagingTest, NativeMessageHostCallsEveryHandler)
     EXPECT_EQ(heard.size(), 2u);
     Frames(1);
     EXPECT_EQ(heard, (std::vector<std::string>{"a:consent$1", "b:consent$1", "b:late"}));
-    EXPECT_EQ(_errors.size(), 2u); // the broken handler, twice
+    EXPECT_EQ(Errors().size(), 2u); // the broken handler, twice
 }
 
 TEST_F(MessagingTest, EventBusNormalAndMainThreadHandlers)
@@ -95,8 +85,8 @@ TEST_F(MessagingTest, EventBusNormalAndMainThreadHandlers)
     EXPECT_EQ(heard.back(), "now:again");
 
     bus->Send("nobody");
-    ASSERT_EQ(_errors.size(), 1u);
-    EXPECT_EQ(_errors[0], "[EventBus] EventBus:: Fire event [nobody] not found");
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Errors()[0], "[EventBus] EventBus:: Fire event [nobody] not found");
 }
 
 TEST_F(MessagingTest, DispatcherRunsQueuedAndDelayedActionsOnTheMainThread)

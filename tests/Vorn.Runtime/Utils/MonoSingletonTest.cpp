@@ -7,6 +7,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Debug.h"
+#include "Vorn.Runtime/LogLines.h"
 #include "VornFramework/Singleton/MonoSingleton.h"
 
 #include <filesystem>
@@ -105,20 +106,10 @@ protected:
     {
         Engine::Application::Reset();
         Engine::Debug::SetEchoToStderr(false);
-        _listener = Engine::Debug::AddListener(
-            [this](Engine::ELogType type, std::string_view text)
-            {
-                if (type == Engine::ELogType::Error)
-                    _errors.emplace_back(text);
-            });
     }
-    void TearDown() override
-    {
-        Engine::Debug::RemoveListener(_listener);
-        Engine::Application::Reset();
-    }
-    int _listener = 0;
-    std::vector<std::string> _errors;
+    void TearDown() override { Engine::Application::Reset(); }
+    EngineTest::LogCapture _log;
+    std::vector<std::string> Errors() const { return VornTest::Texts(_log, Engine::ELogType::Error); }
 };
 
 TEST_F(MonoSingletonTest, CreatesOneNamedObjectKeptAcrossLoads)
@@ -135,7 +126,7 @@ TEST_F(MonoSingletonTest, CreatesOneNamedObjectKeptAcrossLoads)
     for (Engine::GameObject* root : Engine::AllRootObjects())
         count += root->GetComponentsInChildren<Fresh>(true).size();
     EXPECT_EQ(count, 1u);
-    EXPECT_TRUE(_errors.empty());
+    EXPECT_TRUE(Errors().empty());
 
     SceneScoped* scoped = SceneScoped::Instance();
     ASSERT_NE(scoped, nullptr);
@@ -157,8 +148,8 @@ TEST_F(MonoSingletonTest, SecondComponentDestroysItsOwnObject)
 TEST_F(MonoSingletonTest, ExitsInSceneFindsOrReports)
 {
     EXPECT_EQ(InScene::Instance(), nullptr);
-    ASSERT_EQ(_errors.size(), 1u);
-    EXPECT_EQ(_errors[0], "Cannot find an object with a InScene .  Please add one to the scene.");
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Errors()[0], "Cannot find an object with a InScene .  Please add one to the scene.");
 
     Engine::GameObject* root = Engine::GameObject::Create("ViewRoot");
     Engine::GameObject* holder = Engine::GameObject::Create("Manager", root);
@@ -173,7 +164,7 @@ TEST_F(MonoSingletonTest, OnlyTheLastWayReportsItsFailure)
     SceneOrNew* made = SceneOrNew::Instance();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->GetGameObject()->Name(), "(Singleton)SceneOrNew");
-    EXPECT_TRUE(_errors.empty());
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(MonoSingletonTest, DestroyInstanceOnlyComponentThenFresh)
@@ -202,11 +193,11 @@ TEST_F(MonoSingletonTest, AttributeRules)
     Fresh* fresh = Fresh::Instance();
     Fresh::SetInstance(nullptr);
     EXPECT_EQ(Fresh::Instance(), fresh);
-    ASSERT_EQ(_errors.size(), 3u);
-    EXPECT_EQ(_errors[0], "Cannot find MonoSingleton attribute on NoAttribute");
-    EXPECT_EQ(_errors[1], "Cannot find MonoSingleton attribute on NoAttribute");
-    EXPECT_EQ(_errors[2], "Fresh is not allowed to set instances.  Please set the allowSetInstace flag to "
-                          "true to enable this feature.");
+    ASSERT_EQ(Errors().size(), 3u);
+    EXPECT_EQ(Errors()[0], "Cannot find MonoSingleton attribute on NoAttribute");
+    EXPECT_EQ(Errors()[1], "Cannot find MonoSingleton attribute on NoAttribute");
+    EXPECT_EQ(Errors()[2], "Fresh is not allowed to set instances.  Please set the allowSetInstace flag to "
+                           "true to enable this feature.");
 
     Engine::GameObject* object = Engine::GameObject::Create("Chosen");
     Settable* chosen = object->AddComponent<Settable>();
@@ -218,10 +209,10 @@ TEST_F(MonoSingletonTest, LoadedFromResources)
 {
     EXPECT_EQ(EmptyPath::Instance(), nullptr);
     EXPECT_EQ(MissingTemplate::Instance(), nullptr);
-    ASSERT_GE(_errors.size(), 2u);
-    EXPECT_EQ(_errors.front(),
+    ASSERT_GE(Errors().size(), 2u);
+    EXPECT_EQ(Errors().front(),
               "MonoSingletonAttribute.resourcesLoadPath is not a valid Resources location in EmptyPath");
-    EXPECT_EQ(_errors.back(),
+    EXPECT_EQ(Errors().back(),
               "Failed to load prefab with MissingTemplate component attached to it from folder "
               "Resources/NoSuchTemplate.  Please add a prefab with the component to that location, or "
               "update the location.");

@@ -5,6 +5,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
+#include "Vorn.Runtime/LogLines.h"
 #include "VornFramework/Extensions/EngineExtensions.h"
 
 #include <gtest/gtest.h>
@@ -105,17 +106,11 @@ TEST_F(DelayedCallTest, DelayedCallsStopWithTheirHostAndSurviveThrowing)
     Frames(5);
     EXPECT_EQ(calls, 0);
 
-    std::vector<std::string> exceptions;
-    int id = Engine::Debug::AddListener(
-        [&](Engine::ELogType type, std::string_view text)
-        {
-            if (type == Engine::ELogType::Exception)
-                exceptions.emplace_back(text);
-        });
+    EngineTest::LogCapture log;
     Engine::RoutineHandle failing = Vorn::CoroutineHelper::Instance()->StartDelayed(
         0.1f, [] { throw std::runtime_error("callback failed"); });
     Frames(2);
-    Engine::Debug::RemoveListener(id);
+    const std::vector<std::string> exceptions = VornTest::Texts(log, Engine::ELogType::Exception);
     EXPECT_FALSE(failing.IsRunning());
     ASSERT_EQ(exceptions.size(), 1u);
     EXPECT_NE(exceptions[0].find("callback failed"), std::string::npos);

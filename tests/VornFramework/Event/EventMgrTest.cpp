@@ -1,6 +1,7 @@
 #include "VornFramework/Event/EventMgr.h"
 
 #include "Engine/Debug.h"
+#include "Vorn.Runtime/LogLines.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -134,14 +135,8 @@ TEST_F(EventMgrTest, RaiseWalksTheListAsItStoodWhenItBegan)
 
 TEST_F(EventMgrTest, ThrowingListenerIsLoggedAndRaiseGoesOn)
 {
-    std::vector<std::string> errors;
     Engine::Debug::SetEchoToStderr(false);
-    int id = Engine::Debug::AddListener(
-        [&](Engine::ELogType type, std::string_view text)
-        {
-            if (type == Engine::ELogType::Error)
-                errors.emplace_back(text);
-        });
+    EngineTest::LogCapture log;
     Recorder a(_calls, "a");
     int owner = 0;
     _bus.AddListener<EventPropUse>(
@@ -149,7 +144,7 @@ TEST_F(EventMgrTest, ThrowingListenerIsLoggedAndRaiseGoesOn)
     _bus.AddListener<EventPropUse>(EventDelegate<EventPropUse>(
         &a, [&](const EventPropUse& e) { _calls.push_back(std::to_string(e.Prop)); }));
     EXPECT_NO_THROW(_bus.Raise(EventPropUse(90005)));
-    Engine::Debug::RemoveListener(id);
+    const std::vector<std::string> errors = VornTest::Texts(log, Engine::ELogType::Error);
     EXPECT_EQ(_calls, (std::vector<std::string>{"90005"}));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "[EventMgr]::listener of EventPropUse threw: broken");

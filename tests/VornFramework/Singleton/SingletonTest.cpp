@@ -1,6 +1,7 @@
 #include "VornFramework/Singleton/Singleton.h"
 
 #include "Engine/Debug.h"
+#include "Vorn.Runtime/LogLines.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -81,18 +82,12 @@ TEST(SingletonTest, ConcurrentFirstReadsCreateOne)
 
 TEST(SingletonTest, ThrowingInitIsLoggedAndInstanceStays)
 {
-    std::vector<std::string> lines;
     Engine::Debug::SetEchoToStderr(false);
-    int id = Engine::Debug::AddListener(
-        [&](Engine::ELogType type, std::string_view text)
-        {
-            if (type == Engine::ELogType::Exception)
-                lines.emplace_back(text);
-        });
+    EngineTest::LogCapture log;
     Failing& f = Failing::Instance();
     EXPECT_EQ(f.Value, 7);
     EXPECT_EQ(&Failing::Instance(), &f);
-    Engine::Debug::RemoveListener(id);
+    const std::vector<std::string> lines = VornTest::Texts(log, Engine::ELogType::Exception);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("init failed"), std::string::npos);
 }

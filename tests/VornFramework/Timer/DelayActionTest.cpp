@@ -3,6 +3,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
+#include "Vorn.Runtime/LogLines.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -71,16 +72,10 @@ TEST_F(DelayActionTest, DelaysFollowRealTimeNotTheTimeScale)
 
 TEST_F(DelayActionTest, ThrowingCallbackIsLoggedAndTheRunnerReturns)
 {
-    std::vector<std::string> exceptions;
-    int id = Engine::Debug::AddListener(
-        [&](Engine::ELogType type, std::string_view text)
-        {
-            if (type == Engine::ELogType::Exception)
-                exceptions.emplace_back(text);
-        });
+    EngineTest::LogCapture log;
     DelayAction::Call(0.1f, [] { throw std::runtime_error("late failure"); });
     Frames(3);
-    Engine::Debug::RemoveListener(id);
+    const std::vector<std::string> exceptions = VornTest::Texts(log, Engine::ELogType::Exception);
     ASSERT_EQ(exceptions.size(), 1u);
     EXPECT_NE(exceptions[0].find("late failure"), std::string::npos);
     EXPECT_EQ(DelayAction::PoolCount(), DelayAction::RunnerCount());

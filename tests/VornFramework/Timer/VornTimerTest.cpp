@@ -3,6 +3,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
+#include "Vorn.Runtime/LogLines.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -101,16 +102,10 @@ TEST_F(VornTimerTest, ThrowingCallbackEndsTheTimerCleanly)
                         if (++ticks == 2)
                             throw std::runtime_error("tick failed");
                     });
-    std::vector<std::string> exceptions;
-    int id = Engine::Debug::AddListener(
-        [&](Engine::ELogType type, std::string_view text)
-        {
-            if (type == Engine::ELogType::Exception)
-                exceptions.emplace_back(text);
-        });
+    EngineTest::LogCapture log;
     timer.Start();
     Frames(5);
-    Engine::Debug::RemoveListener(id);
+    const std::vector<std::string> exceptions = VornTest::Texts(log, Engine::ELogType::Exception);
     EXPECT_EQ(ticks, 2);
     EXPECT_FALSE(timer.IsRunning());
     ASSERT_EQ(exceptions.size(), 1u);

@@ -1,6 +1,8 @@
 #include "VornFramework/Utils/FileUtil.h"
 
 #include "Engine/Debug.h"
+#include "Engine/TempDir.h"
+#include "Vorn.Runtime/LogLines.h"
 
 #include <csignal>
 #include <filesystem>
@@ -20,41 +22,13 @@ using VornFramework::FileUtil;
 class GameFileUtilTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        _dir = fs::temp_directory_path() / ("vorn_fileutil_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
-        Engine::Debug::SetEchoToStderr(false);
-        _listener = Engine::Debug::AddListener(
-            [this](Engine::ELogType type, std::string_view text)
-            {
-                if (type == Engine::ELogType::Exception)
-                    _exceptions.emplace_back(text);
-            });
-    }
-    void TearDown() override
-    {
-        Engine::Debug::RemoveListener(_listener);
-        fs::remove_all(_dir);
-    }
-    static std::string Read(const fs::path& p)
-    {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static void Put(const fs::path& p, const std::string& text)
-    {
-        fs::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << text;
-    }
+    void SetUp() override { Engine::Debug::SetEchoToStderr(false); }
+    std::vector<std::string> Exceptions() const { return VornTest::Texts(_log, Engine::ELogType::Exception); }
+    static std::string Read(const fs::path& p) { return EngineTest::ReadAll(p); }
+    static void Put(const fs::path& p, const std::string& text) { EngineTest::WriteAll(p, text); }
 
-    fs::path _dir;
-    int _listener = 0;
-    std::vector<std::string> _exceptions;
+    EngineTest::TempDir _dir;
+    EngineTest::LogCapture _log;
 };
 
 TEST_F(GameFileUtilTest, MissingFileReadsAsNothing)
@@ -62,7 +36,7 @@ TEST_F(GameFileUtilTest, MissingFileReadsAsNothing)
     EXPECT_FALSE(FileUtil::ReadFile(_dir / "none.json").has_value());
     EXPECT_FALSE(FileUtil::ReadFileAsync(_dir / "none.json").get().has_value());
     EXPECT_FALSE(FileUtil::Exists(_dir / "none.json"));
-    EXPECT_TRUE(_exceptions.empty());
+    EXPECT_TRUE(Exceptions().empty());
 }
 
 TEST_F(GameFileUtilTest, WriteCreatesParentsAndReadsBack)
@@ -101,8 +75,8 @@ TEST_F(GameFileUtilTest, FailedWritesReportFailure)
     fs::create_directories(_dir / "folder");
     EXPECT_FALSE(FileUtil::WriteFile(_dir / "folder", std::string_view("x")));
     EXPECT_TRUE(fs::is_directory(_dir / "folder"));
-    ASSERT_EQ(_exceptions.size(), 3u);
-    EXPECT_NE(_exceptions[0].find("write"), std::string::npos);
+    ASSERT_EQ(Exceptions().size(), 3u);
+    EXPECT_NE(Exceptions()[0].find("write"), std::string::npos);
     EXPECT_FALSE(FileUtil::CreateDir(_dir / "blocker" / "sub"));
 }
 

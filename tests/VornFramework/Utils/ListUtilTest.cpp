@@ -1,6 +1,7 @@
 #include "VornFramework/Utils/ListUtil.h"
 
 #include "Engine/Debug.h"
+#include "Vorn.Runtime/LogLines.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -15,20 +16,10 @@ using V = std::vector<int>;
 class GameListUtilTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        Engine::Debug::SetEchoToStderr(false);
-        _listener = Engine::Debug::AddListener(
-            [this](Engine::ELogType type, std::string_view text)
-            {
-                if (type == Engine::ELogType::Error)
-                    _errors.emplace_back(text);
-            });
-    }
-    void TearDown() override { Engine::Debug::RemoveListener(_listener); }
+    void SetUp() override { Engine::Debug::SetEchoToStderr(false); }
 
-    int _listener = 0;
-    std::vector<std::string> _errors;
+    EngineTest::LogCapture _log;
+    std::vector<std::string> Errors() const { return VornTest::Texts(_log, Engine::ELogType::Error); }
 };
 
 TEST_F(GameListUtilTest, EmptyListsLogAndGiveDefaults)
@@ -42,7 +33,7 @@ TEST_F(GameListUtilTest, EmptyListsLogAndGiveDefaults)
     EXPECT_EQ(ListUtil::ProbabilityGetItem(V{}, V{1}, &r), 0);
     std::vector<std::string*> refs;
     EXPECT_EQ(ListUtil::RandomOne(refs, &r), nullptr);
-    EXPECT_EQ(_errors, std::vector<std::string>(7, "list is null or empty"));
+    EXPECT_EQ(Errors(), std::vector<std::string>(7, "list is null or empty"));
 }
 
 TEST_F(GameListUtilTest, SeededGeneratorReproducesEveryPick)
@@ -60,7 +51,7 @@ TEST_F(GameListUtilTest, SeededGeneratorReproducesEveryPick)
     // Without a generator the shared one is used, and nothing is logged.
     int v = ListUtil::RandomOne(list);
     EXPECT_GE(v, 10);
-    EXPECT_TRUE(_errors.empty());
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(GameListUtilTest, AvoidingPicks)
