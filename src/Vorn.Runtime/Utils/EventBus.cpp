@@ -41,36 +41,37 @@ EventBus* EventBus::AttachOnHost(Engine::GameObject* host)
     return bus;
 }
 
+int EventBus::Add(std::map<std::string, List>& lists, const std::string& name, Handler handler)
+{
+    std::lock_guard lock(_mutex);
+    int id = _nextId++;
+    lists[name].emplace_back(id, std::move(handler));
+    return id;
+}
+
+void EventBus::Remove(std::map<std::string, List>& lists, const std::string& name, int id)
+{
+    std::lock_guard lock(_mutex);
+    auto found = lists.find(name);
+    if (found != lists.end())
+        std::erase_if(found->second, [id](const auto& e) { return e.first == id; });
+}
+
 int EventBus::Bind(const std::string& name, Handler handler)
 {
-    std::lock_guard lock(_mutex);
-    int id = _nextId++;
-    _handlers[name].emplace_back(id, std::move(handler));
-    return id;
+    return Add(_handlers, name, std::move(handler));
 }
-
 void EventBus::UnBind(const std::string& name, int id)
 {
-    std::lock_guard lock(_mutex);
-    auto found = _handlers.find(name);
-    if (found != _handlers.end())
-        std::erase_if(found->second, [id](const auto& e) { return e.first == id; });
+    Remove(_handlers, name, id);
 }
-
 int EventBus::BindOnMainThread(const std::string& name, Handler handler)
 {
-    std::lock_guard lock(_mutex);
-    int id = _nextId++;
-    _mainThreadHandlers[name].emplace_back(id, std::move(handler));
-    return id;
+    return Add(_mainThreadHandlers, name, std::move(handler));
 }
-
 void EventBus::UnBindOnMainThread(const std::string& name, int id)
 {
-    std::lock_guard lock(_mutex);
-    auto found = _mainThreadHandlers.find(name);
-    if (found != _mainThreadHandlers.end())
-        std::erase_if(found->second, [id](const auto& e) { return e.first == id; });
+    Remove(_mainThreadHandlers, name, id);
 }
 
 void EventBus::Send(const std::string& name, std::any body)

@@ -45,6 +45,8 @@ private:
     };
 
     static void Call(const List& handlers, const std::any& body);
+    int Add(std::map<std::string, List>& lists, const std::string& name, Handler handler);
+    void Remove(std::map<std::string, List>& lists, const std::string& name, int id);
 
     std::mutex _mutex;
     std::map<std::string, List> _handlers;

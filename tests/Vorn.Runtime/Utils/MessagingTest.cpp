@@ -3,6 +3,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
+#include "Vorn.Runtime/FrameFixture.h"
 #include "Vorn.Runtime/LogLines.h"
 #include "Vorn.Runtime/Utils/EventBus.h"
 #include "Vorn.Runtime/Utils/MainThreadDispatcher.h"
@@ -21,25 +22,9 @@
 
 namespace
 {
-class MessagingTest : public ::testing::Test
+class MessagingTest : public VornTest::FrameFixture
 {
 protected:
-    void SetUp() override
-    {
-        Engine::Application::Reset();
-        Engine::Time::SetManualRealtime(true);
-        Engine::Debug::SetEchoToStderr(false);
-    }
-    void TearDown() override
-    {
-        Engine::Application::Reset();
-        Engine::Time::SetManualRealtime(false);
-    }
-    static void Frames(int n, float dt = 0.1f)
-    {
-        for (int i = 0; i < n; ++i)
-            Engine::Application::Tick(dt);
-    }
     EngineTest::LogCapture _log;
     std::vector<std::string> Errors() const { return VornTest::Problems(_log); }
 };

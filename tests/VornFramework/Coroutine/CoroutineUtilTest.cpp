@@ -5,6 +5,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
+#include "Vorn.Runtime/FrameFixture.h"
 #include "Vorn.Runtime/LogLines.h"
 #include "VornFramework/Extensions/EngineExtensions.h"
 
@@ -22,20 +23,8 @@ class Host : public Engine::Behaviour
 {
 };
 
-class DelayedCallTest : public ::testing::Test
+class DelayedCallTest : public VornTest::FrameFixture
 {
-protected:
-    void SetUp() override
-    {
-        Engine::Application::Reset();
-        Engine::Debug::SetEchoToStderr(false);
-    }
-    void TearDown() override { Engine::Application::Reset(); }
-    static void Frames(int n, float dt = 0.1f)
-    {
-        for (int i = 0; i < n; ++i)
-            Engine::Application::Tick(dt);
-    }
 };
 
 TEST_F(DelayedCallTest, WholeNumberCountsSeconds)

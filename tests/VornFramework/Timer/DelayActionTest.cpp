@@ -3,6 +3,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
+#include "Vorn.Runtime/FrameFixture.h"
 #include "Vorn.Runtime/LogLines.h"
 
 #include <gtest/gtest.h>
@@ -13,25 +14,8 @@ namespace
 {
 using Vorn::DelayAction;
 
-class DelayActionTest : public ::testing::Test
+class DelayActionTest : public VornTest::FrameFixture
 {
-protected:
-    void SetUp() override
-    {
-        Engine::Application::Reset();
-        Engine::Time::SetManualRealtime(true);
-        Engine::Debug::SetEchoToStderr(false);
-    }
-    void TearDown() override
-    {
-        Engine::Application::Reset();
-        Engine::Time::SetManualRealtime(false);
-    }
-    static void Frames(int n, float dt = 0.1f)
-    {
-        for (int i = 0; i < n; ++i)
-            Engine::Application::Tick(dt);
-    }
 };
 
 TEST_F(DelayActionTest, SubMillisecondDelayRunsInsideCall)

@@ -3,6 +3,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
+#include "Vorn.Runtime/FrameFixture.h"
 #include "Vorn.Runtime/LogLines.h"
 
 #include <gtest/gtest.h>
@@ -14,26 +15,14 @@ namespace
 {
 using Vorn::VornTimer;
 
-class VornTimerTest : public ::testing::Test
+class VornTimerTest : public VornTest::FrameFixture
 {
 protected:
-    void SetUp() override
-    {
-        Engine::Application::Reset();
-        Engine::Debug::SetEchoToStderr(false);
-    }
-    void TearDown() override { Engine::Application::Reset(); }
-
     std::unique_ptr<VornTimer> Make(int32_t duration, int32_t repeats)
     {
         return std::make_unique<VornTimer>(
             duration, repeats, [this](int32_t ms) { _events.push_back(std::to_string(ms)); },
             [this] { _events.push_back("complete"); }, [this] { _events.push_back("repeat"); });
-    }
-    static void Frames(int n, float dt = 0.1f)
-    {
-        for (int i = 0; i < n; ++i)
-            Engine::Application::Tick(dt);
     }
 
     std::vector<std::string> _events;
