@@ -23,9 +23,9 @@
 #include "Vorn.Runtime/Utils/WallClock.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +33,14 @@ namespace AnalyticsTesting
 {
 // 2024-01-05 09:30:00 UTC.
 constexpr int64_t StartMs = 1704447000LL * 1000;
+
+struct OwnEvent
+{
+    std::string name;
+    std::string parameters;
+    int priority;
+    bool operator==(const OwnEvent&) const = default;
+};
 
 // Every analytics singleton back at its start, the four services replaced by recording doubles
 // sharing one call list, the clock pinned and the engine log captured.
@@ -42,10 +50,12 @@ protected:
     void SetUp() override
     {
         Engine::Debug::SetEchoToStderr(false);
-        _listener = Engine::Debug::AddListener([this](Engine::ELogType, std::string_view text) {
-            std::lock_guard lock(_logMutex);
-            _log.emplace_back(text);
-        });
+        _listener = Engine::Debug::AddListener(
+            [this](Engine::ELogType, std::string_view text)
+            {
+                std::lock_guard lock(_logMutex);
+                _log.emplace_back(text);
+            });
         Vorn::WallClock::SetFixed(StartMs);
         Engine::Time::Reset();
         Engine::Time::SetManualRealtime(true);
@@ -93,6 +103,29 @@ protected:
         Vorn::AnalyticRecordManager::Instance().Reset();
         Vorn::VornAnalyticsConfigManager::ResetCache();
         Vorn::AdjustService::Instance().Reset();
+    }
+
+    // Every service started and every driver delivering.
+    void StartAllServices()
+    {
+        Engine::PreferenceStore::Default().SetString("ZEB_UID", "uid-1");
+        Vorn::Analytics::Init();
+        Vorn::Analytics::OnFirebaseInitCompleted();
+        Vorn::FBService::Instance().StartService(&Vorn::Analytics::OnFBInitComplete);
+        Vorn::Analytics::OnAdjustInitComplete();
+        Vorn::Analytics::InitVornAnalyticService("fid-1", "1.3.0");
+        Vorn::Analytics::ShouldFlushVornEvents();
+        recorder->Clear();
+    }
+
+
+    // What the own agent's plugin received, in order.
+    std::vector<OwnEvent> OwnEvents() const
+    {
+        std::vector<OwnEvent> events;
+        for (const auto& call : Calls("agent", "LogEvent"))
+            events.push_back({call.args["name"], call.args["parameters"], call.args["priority"]});
+        return events;
     }
 
     // Runs frames of dt seconds, the wall clock moving with them.
@@ -159,4 +192,8 @@ private:
     std::mutex _logMutex;
     std::vector<std::string> _log;
 };
+inline std::ostream& operator<<(std::ostream& out, const OwnEvent& e)
+{
+    return out << e.name << " " << e.parameters << " p" << e.priority;
+}
 } // namespace AnalyticsTesting
