@@ -44,7 +44,9 @@ IBoardViewListener& BoardView::View()
 
 bool BoardView::Init(const LevelData& levelData, bool restart)
 {
-    LevelData record = levelData;
+    // Restart builds from the board's own record.
+    if (&levelData != &_boardData)
+        _boardData = levelData;
     for (auto& entry : _tileDict)
     {
         for (TileInstance* tile : entry.Tiles)
@@ -57,7 +59,6 @@ bool BoardView::Init(const LevelData& levelData, bool restart)
     _rocketTargets.clear();
     _isAutoFind = false;
     _scheduler.Clear();
-    _boardData = std::move(record);
 
     // A record from a server may be anything: it is checked before the grid is allocated, and a
     // record whose tiles could not all be cleared is never dealt.
@@ -78,7 +79,7 @@ bool BoardView::Init(const LevelData& levelData, bool restart)
         Vorn::LogExtension::LogError(*this, "level {0} is not dealt: its record is not playable",
                                      _boardData.ID);
         _grid.Clear();
-        _built = false;
+        ++_buildId;
         return false;
     }
 
@@ -91,7 +92,6 @@ bool BoardView::Init(const LevelData& levelData, bool restart)
     }
     if (_boardData.ID != 1)
         InitGenerateBoard(_boardData.TotalTileNum);
-    _built = true;
     InitBoardTileView(restart);
     return true;
 }
@@ -99,8 +99,7 @@ bool BoardView::Init(const LevelData& levelData, bool restart)
 bool BoardView::Restart()
 {
     PoolUnload();
-    LevelData record = _boardData;
-    return Init(record, true);
+    return Init(_boardData, true);
 }
 
 void BoardView::Close()
@@ -260,6 +259,22 @@ void BoardView::InsertTile(const std::vector<TileInfo>& tileInfos)
 }
 
 void BoardView::InitBoardTileView(bool restart)
+{
+    const uint64_t build = ++_buildId;
+    if (!_tileStyleLoader)
+    {
+        CreateTileViews(restart);
+        return;
+    }
+    _tileStyleLoader(
+        [this, alive = std::weak_ptr<int>(_alive), build, restart]
+        {
+            if (!alive.expired() && build == _buildId)
+                CreateTileViews(restart);
+        });
+}
+
+void BoardView::CreateTileViews(bool restart)
 {
     for (auto& entry : _tileDict)
     {

@@ -91,6 +91,10 @@ public:
     // The level feature switch "move_enable" of "level_config".
     void SetMoveEnable(bool moveEnable) { _moveEnable = moveEnable; }
     void SetPairScan(EPairScan scan) { _pairScan = scan; }
+    // The level flow's load of the style's picture atlas: called at each build with what to do
+    // once the atlas is in (create the tile views). Without one, the views are made at once.
+    using TileStyleLoader = std::function<void(std::function<void()> loaded)>;
+    void SetTileStyleLoader(TileStyleLoader loader) { _tileStyleLoader = std::move(loader); }
 
     // Building. Init refuses (logged, nothing dealt) a record whose tiles could not all be cleared.
     bool Init(const LevelData& levelData, bool restart);
@@ -160,6 +164,7 @@ private:
     TileInstance* AddTile(std::unique_ptr<TileInstance> tile);
     bool GiveUpNormalPair();
     void InitBoardTileView(bool restart);
+    void CreateTileViews(bool restart);
     void DropTiles();
     void ShowSpecialTileRemoveEffect(int32_t tileID, const BlockInstance& cell);
     void OnPairRemoved(TileInstance* tile1, TileInstance* tile2, int32_t matchID, bool rocketPair,
@@ -187,7 +192,11 @@ private:
     int32_t _moveSequenceIndex = 0;
     bool _isAutoFind = false;
     bool _moveEnable = false;
-    bool _built = false;
+    // Counts builds, so an atlas load that finishes after a rebuild does nothing.
+    uint64_t _buildId = 0;
+    TileStyleLoader _tileStyleLoader;
+    // Held weakly by pending atlas loads, which must not reach a board that is gone.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
     int32_t _tileStyleSpriteCount = 0;
     std::vector<DiaHuntItemType> _levelHuntTypes;
     ComboHelper _comboHelper;

@@ -13,8 +13,7 @@ using VornFramework::EventMgr;
 TileInstance::~TileInstance()
 {
     // A dropped tile must never hear a later event.
-    if (_listening)
-        TileInstance::RemoveListener();
+    TileInstance::RemoveListener();
 }
 
 std::string TileInstance::ToString() const
@@ -50,6 +49,9 @@ void TileInstance::AddListener()
 
 void TileInstance::RemoveListener()
 {
+    // Only AddListener subscribes; a tile that never did has nothing to take back.
+    if (!_listening)
+        return;
     auto& bus = EventMgr::Instance();
     bus.RemoveListener(this, &TileInstance::OnTileShuffle);
     bus.RemoveListener(this, &TileInstance::OnTileStyleChange);
