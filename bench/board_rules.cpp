@@ -242,36 +242,12 @@ void BM_BuildWithTileListeners(benchmark::State& state)
 }
 BENCHMARK(BM_BuildWithTileListeners)->Iterations(500);
 
-// A full shuffle of the largest level's board, over and over.
-void BM_Reshuffle(benchmark::State& state)
+// Shuffles of the largest level's board dealt from the given record, over and over.
+void TimeReshuffles(benchmark::State& state, const LevelData& level, uint64_t seed, const std::string& name)
 {
     Quiet();
     const auto scan = static_cast<EPairScan>(state.range(0));
-    Vorn::Random random(17);
-    BoardView board(random);
-    board.SetTileStyleSpriteCount(30);
-    board.SetPairScan(scan);
-    board.Init(LargestLevel(), false);
-    Timings timings;
-    for (auto _ : state)
-    {
-        const auto start = Clock::now();
-        board.Reshuffle();
-        timings.Micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    }
-    RecordSample(state, std::string("shuffle ") + ScanName(scan), timings);
-}
-BENCHMARK(BM_Reshuffle)->Arg(0)->Arg(1)->Iterations(2000);
-
-// The worst shuffle: a window no arrangement reaches, so the search runs to its cap.
-void BM_ReshuffleUnreachableWindow(benchmark::State& state)
-{
-    Quiet();
-    const auto scan = static_cast<EPairScan>(state.range(0));
-    LevelData level = LargestLevel();
-    level.InitConnectRate = 40.0;
-    level.ShuffleConnectRate = 60.0;
-    Vorn::Random random(19);
+    Vorn::Random random(seed);
     BoardView board(random);
     board.SetTileStyleSpriteCount(30);
     board.SetPairScan(scan);
@@ -283,7 +259,22 @@ void BM_ReshuffleUnreachableWindow(benchmark::State& state)
         board.Reshuffle();
         timings.Micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
-    RecordSample(state, std::string("capped shuffle ") + ScanName(scan), timings);
+    RecordSample(state, name + " " + ScanName(scan), timings);
+}
+
+void BM_Reshuffle(benchmark::State& state)
+{
+    TimeReshuffles(state, LargestLevel(), 17, "shuffle");
+}
+BENCHMARK(BM_Reshuffle)->Arg(0)->Arg(1)->Iterations(2000);
+
+// The worst shuffle: a window no arrangement reaches, so the search runs to its cap.
+void BM_ReshuffleUnreachableWindow(benchmark::State& state)
+{
+    LevelData level = LargestLevel();
+    level.InitConnectRate = 40.0;
+    level.ShuffleConnectRate = 60.0;
+    TimeReshuffles(state, level, 19, "capped shuffle");
 }
 BENCHMARK(BM_ReshuffleUnreachableWindow)->Arg(0)->Arg(1)->Iterations(300);
 

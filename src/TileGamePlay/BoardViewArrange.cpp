@@ -44,6 +44,20 @@ std::vector<TileInstance*> NotIn(const TileMarkList& list, const TileMarkList& e
     return result;
 }
 
+// The three working lists of one arrangement or shuffle run.
+struct WorkLists
+{
+    WorkLists(size_t slots, int32_t fixedRoom)
+    {
+        Match.Reset(slots);
+        Alone.Reset(slots);
+        Fixed.Reset(slots, fixedRoom);
+    }
+    TileMarkList Match;
+    TileMarkList Alone;
+    TileMarkList Fixed;
+};
+
 TileInstance* TakeAt(std::vector<TileInstance*>& list, Vorn::Random& random)
 {
     const auto index = static_cast<size_t>(random.Next(0, static_cast<int32_t>(list.size())));
@@ -144,13 +158,10 @@ void BoardView::InitGenerateBoard(int32_t tileNum)
     const auto start = std::chrono::steady_clock::now();
     try
     {
-        const size_t slots = _tileStore.size();
-        TileMarkList matchTiles;
-        TileMarkList aloneTiles;
-        TileMarkList fixMatchTiles;
-        matchTiles.Reset(slots);
-        aloneTiles.Reset(slots);
-        fixMatchTiles.Reset(slots, 2 * minMatch);
+        WorkLists lists(_tileStore.size(), 2 * minMatch);
+        TileMarkList& matchTiles = lists.Match;
+        TileMarkList& aloneTiles = lists.Alone;
+        TileMarkList& fixMatchTiles = lists.Fixed;
         int32_t matchNum = GetBoardTileMatchNum(matchTiles, aloneTiles, fixMatchTiles);
         Vorn::LogExtension::LogWarning(*this, "Init Board InitMatch:{0}", matchNum);
         // The allowed number of connectable pairs grows by one each pass, so this ends.
@@ -277,13 +288,10 @@ void BoardView::ShuffleBoard(int32_t tileNum)
 
 void BoardView::ShuffleReorganizationBoard(int32_t minMatchNum, int32_t maxMatchNum)
 {
-    const size_t slots = _tileStore.size();
-    TileMarkList matchTiles;
-    TileMarkList aloneTiles;
-    TileMarkList fixMatchTiles;
-    matchTiles.Reset(slots);
-    aloneTiles.Reset(slots);
-    fixMatchTiles.Reset(slots, 2 * minMatchNum);
+    WorkLists lists(_tileStore.size(), 2 * minMatchNum);
+    TileMarkList& matchTiles = lists.Match;
+    TileMarkList& aloneTiles = lists.Alone;
+    TileMarkList& fixMatchTiles = lists.Fixed;
     int32_t matchNum = GetBoardTileMatchNum(matchTiles, aloneTiles, fixMatchTiles);
     Vorn::LogExtension::LogWarning(*this, "Shuffle Board InitMatch:{0}", matchNum);
     if (minMatchNum <= matchNum && matchNum <= maxMatchNum)

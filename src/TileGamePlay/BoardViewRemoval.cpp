@@ -348,15 +348,8 @@ void BoardView::MoveRight()
 
 void BoardView::RemoveAllTile()
 {
-    for (auto& entry : _tileDict)
-    {
-        for (TileInstance* tile : entry.Tiles)
-        {
-            tile->RemoveListener();
-            if (tile->View && tile->View->IsActive())
-                tile->View->ReturnToPool();
-        }
-    }
+    // Off the bus and back to the pool, as when the screen closes; then the table and cells go.
+    PoolUnload();
     _tileDict.Clear();
     _rocketTargets.clear();
     for (BlockInstance& block : _grid.Blocks())

@@ -6,6 +6,7 @@
 #include "Vorn.Runtime/Log/Log.h"
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -253,4 +254,21 @@ TEST_F(BoardFixture, RestartDealsAgainFromTheSameRecord)
     EXPECT_EQ(listener.Builds, (std::vector<bool>{false, true}));
     EXPECT_EQ(board->GetTotalTileNum(), 48);
     EXPECT_NE(Picture(*board), first); // the generator's sequence goes on
+}
+
+TEST_F(BoardFixture, TileViewsWaitForTheStyleAtlas)
+{
+    std::vector<std::function<void()>> loads;
+    board->SetTileStyleLoader([&](std::function<void()> loaded) { loads.push_back(std::move(loaded)); });
+    LevelData data = MakeLevel(5, 4, 4, std::string(16, '1'), 4, "1:1");
+    ASSERT_TRUE(board->Init(data, false));
+    ASSERT_TRUE(board->Init(data, false));
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_TRUE(listener.Builds.empty());
+    loads[0](); // the load of a build that has been replaced
+    EXPECT_TRUE(listener.Builds.empty());
+    loads[1]();
+    EXPECT_EQ(listener.Builds, std::vector<bool>{false});
+    board.reset();
+    loads[1](); // the board is gone: nothing happens
 }

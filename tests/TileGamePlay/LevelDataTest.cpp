@@ -1,5 +1,6 @@
 #include "TileGamePlay/LevelData.h"
 
+#include "BoardFixture.h"
 #include "Engine/LogCapture.h"
 #include "TileGamePlay/LevelArrange.h"
 #include "Vorn.Runtime/Utils/Random.h"
@@ -14,16 +15,7 @@ namespace
 {
 LevelData Record(int32_t id, int32_t w, int32_t h, std::string layout, int32_t kinds, std::string rate)
 {
-    LevelData data;
-    data.ID = id;
-    data.Width = w;
-    data.Height = h;
-    data.LayoutBitArray = std::move(layout);
-    data.TileTypeNum = kinds;
-    data.TileTypeRate = std::move(rate);
-    data.InitConnectRate = 0.3;
-    data.ShuffleConnectRate = 0.5;
-    return data;
+    return BoardTest::MakeLevel(id, w, h, std::move(layout), kinds, std::move(rate));
 }
 } // namespace
 
