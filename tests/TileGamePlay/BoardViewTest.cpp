@@ -272,3 +272,23 @@ TEST_F(BoardFixture, TileViewsWaitForTheStyleAtlas)
     board.reset();
     loads[1](); // the board is gone: nothing happens
 }
+
+TEST(BoardViewSizingTest, CellSizeRule)
+{
+    GridLayoutMetrics layout;
+    layout.Width = 1000;
+    layout.Height = 1000;
+    layout.PaddingLeft = layout.PaddingRight = 10;
+    layout.PaddingTop = layout.PaddingBottom = 20;
+    layout.SpacingX = layout.SpacingY = 4;
+    // Small boards are raised to 5 x 5.
+    const BlockSize small = BoardView::InitBlockSize(MakeLevel(5, 4, 3, "", 1, "1:1"), layout);
+    const BlockSize five = BoardView::InitBlockSize(MakeLevel(5, 5, 5, "", 1, "1:1"), layout);
+    EXPECT_FLOAT_EQ(small.TileWidth, five.TileWidth);
+    // 8 x 12 in a square area: the height decides.
+    const BlockSize tall = BoardView::InitBlockSize(MakeLevel(5, 8, 12, "", 1, "1:1"), layout);
+    const float s = (1000.0f - 40.0f - 12 * 4.0f) / 12.0f / BoardView::DefaultHWRatio;
+    EXPECT_FLOAT_EQ(tall.TileWidth, s);
+    EXPECT_FLOAT_EQ(tall.TileHeight, BoardView::DefaultHWRatio * s);
+    EXPECT_FLOAT_EQ(tall.BorderOffset, s * 0.35f);
+}
