@@ -6,8 +6,8 @@
 
 namespace TileGamePlay
 {
-// The board's lines for crash reporting: a breadcrumb log line and a non-fatal error. Both go
-// to the error log until the crash-reporting service is wired in here.
+// The board's lines for crash reporting: a breadcrumb in the crash log, and a non-fatal error
+// (also written to the error log).
 class CrashReport
 {
 public:

@@ -1,6 +1,8 @@
 #include "BoardFixture.h"
+#include "Platform/Analytics/RecordingCrashReporting.h"
 #include "TileGamePlay/DiamondHuntTileInstance.h"
 #include "TileGamePlay/RocketTileInstance.h"
+#include "Vorn.Runtime/Analytics/AnalyticsPlatform.h"
 
 using namespace BoardTest;
 
@@ -248,4 +250,21 @@ TEST_F(BoardFixture, GravityDuringARocketFlightKeepsTargetsProtected)
     EXPECT_TRUE(u1 != t1 && u1 != t2 && u2 != t1 && u2 != t2);
     Advance(2.0);
     EXPECT_EQ(board->GetTotalTileNum(), 10);
+}
+
+TEST_F(BoardFixture, MissingPictureListIsReportedAndNothingIsRemoved)
+{
+    auto crash = std::make_shared<Platform::RecordingCrashReporting>();
+    Vorn::AnalyticsPlatform::SetCrashReporting(crash);
+    Place(5, {"aa"});
+    board->MatchRemoveTile(TileAt(1, 1), TileAt(2, 1), 7, EMatchRemoveEffect::Normal);
+    EXPECT_EQ(board->GetTotalTileNum(), 2);
+    EXPECT_EQ(board->GetBlock(1, 1)->State, BlockState::Tile);
+    const auto logs = crash->Recorder().Calls("Log");
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0].args["message"], "MatchRemoveTile _tileDict not contains matchID:7");
+    const auto errors = crash->Recorder().Calls("RecordException");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].args["message"], "_tileDict not contains matchID");
+    Vorn::AnalyticsPlatform::Reset();
 }

@@ -7,7 +7,9 @@
 // out by the simulator with several seeds, with and without gravity and gift boxes, before it is
 // written; the output is the same on every run.
 #include "LevelPlayer.h"
+#include "Platform/Analytics/RecordingCrashReporting.h"
 #include "TileGamePlay/LevelArrange.h"
+#include "Vorn.Runtime/Analytics/AnalyticsPlatform.h"
 #include "Vorn.Runtime/Log/Log.h"
 #include "Vorn.Runtime/Utils/Random.h"
 
@@ -305,6 +307,8 @@ int main(int argc, char** argv)
         }
     }
     Vorn::Log::SetLogFile(false);
+    // Crash breadcrumbs of the board stay in memory: the tools write no report files.
+    Vorn::AnalyticsPlatform::SetCrashReporting(std::make_shared<Platform::RecordingCrashReporting>());
     Vorn::Log::SetLogLevel(Vorn::LogLevel::Error);
 
     Vorn::Random random(0x5eed1e7e1ULL);

@@ -4,7 +4,9 @@
 // Prints the dealt board, each move, the shuffles and a RESULT line per level and seed; the exit
 // code is 0 when every level played was cleared, 1 when one was not, 2 for bad arguments or file.
 #include "LevelPlayer.h"
+#include "Platform/Analytics/RecordingCrashReporting.h"
 #include "TileGamePlay/LevelArrange.h"
+#include "Vorn.Runtime/Analytics/AnalyticsPlatform.h"
 #include "Vorn.Runtime/Log/Log.h"
 
 #include <filesystem>
@@ -90,6 +92,8 @@ int main(int argc, char** argv)
 
     // The board's warnings trace every arrangement pass; only errors matter here.
     Vorn::Log::SetLogFile(false);
+    // Crash breadcrumbs of the board stay in memory: the tools write no report files.
+    Vorn::AnalyticsPlatform::SetCrashReporting(std::make_shared<Platform::RecordingCrashReporting>());
     Vorn::Log::SetLogLevel(Vorn::LogLevel::Error);
 
     std::ifstream in(file, std::ios::binary);
