@@ -1,6 +1,7 @@
 #include "TileGamePlay/LevelData.h"
 
 #include "BoardFixture.h"
+#include "Engine/Assets/AssetCatalogue.h"
 #include "Engine/LogCapture.h"
 #include "TileGamePlay/LevelArrange.h"
 #include "Vorn.Runtime/Utils/Random.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 using namespace TileGamePlay;
 
@@ -198,4 +200,34 @@ TEST(LevelArrangeTest, ReadsAndWritesTheFileForm)
     EXPECT_FALSE(LevelArrange::FromJsonText("{\"Datas\": 3}"));
     EXPECT_FALSE(LevelArrange::FromJsonText("[1,2"));
     EXPECT_EQ(log.Problems().size(), 2u);
+}
+
+TEST(LevelArrangeTest, PackagedFileLoadsByItsKey)
+{
+    Engine::AssetCatalogue catalogue(VORN_SOURCE_ASSETS);
+    const Engine::AssetPtr asset = catalogue.Load("LevelArrange");
+    ASSERT_TRUE(asset && asset->IsValid());
+    const auto arrange = LevelArrange::FromJsonText(asset->Text());
+    catalogue.Release(asset);
+    ASSERT_TRUE(arrange);
+    ASSERT_GE(arrange->Datas.size(), 200u);
+    int32_t rockets = 0;
+    std::set<ELevelMove> moves;
+    for (size_t i = 0; i < arrange->Datas.size(); ++i)
+    {
+        LevelData level = arrange->Datas[i];
+        EXPECT_EQ(level.ID, static_cast<int32_t>(i + 1));
+        EXPECT_TRUE(level.IsValid()) << level.ToString();
+        rockets += level.RocketTileNum > 0 ? 1 : 0;
+        moves.insert(level.MoveType);
+    }
+    EXPECT_GT(rockets, 20);
+    EXPECT_EQ(moves.size(), 9u);
+    // The first tutorial needs columns 1-4 and rows 2-5 of the padded grid and the fruit pictures.
+    const LevelData& first = arrange->Datas.front();
+    EXPECT_GE(first.Width, 4);
+    EXPECT_GE(first.Height, 5);
+    EXPECT_EQ(first.TileCategory, ETileCategory::Fruit);
+    // The fourth level shows the rocket guide.
+    EXPECT_GT(arrange->Datas[3].RocketTileNum, 0);
 }
