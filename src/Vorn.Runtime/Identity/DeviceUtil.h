@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace Vorn
+{
+// The device facts, read once through the maker's device plugin into ZEBConfig.
+class DeviceUtil
+{
+public:
+    // True once the facts were read in this run; a failed read is logged and tried again by
+    // the next call.
+    static bool GetDeviceInfo();
+    // The OS API level; 0 when the plugin cannot tell.
+    static int GetAndroidOSVersionInt();
+    static void ShowToast(const std::string& text);
+
+    // Forgets that the facts were read (tests).
+    static void Reset();
+};
+} // namespace Vorn

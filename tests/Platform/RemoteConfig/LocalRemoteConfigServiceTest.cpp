@@ -1,0 +1,249 @@
+#include "Platform/RemoteConfig/LocalRemoteConfigService.h"
+
+#include "Engine/Debug.h"
+#include "Engine/LogCapture.h"
+#include "Engine/Net/HttpClient.h"
+#include "Engine/TempDir.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <mutex>
+#include <thread>
+
+namespace
+{
+using namespace std::chrono_literals;
+using Platform::ERemoteTaskStatus;
+using Platform::ERemoteValueSource;
+using Platform::LocalRemoteConfigService;
+
+void Write(const std::filesystem::path& file, const std::string& text)
+{
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+struct Outcome
+{
+    std::optional<ERemoteTaskStatus> fetch;
+    std::optional<bool> activated;
+};
+
+class LocalRemoteConfigServiceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { Engine::Debug::SetEchoToStderr(false); }
+
+    LocalRemoteConfigService::Options FileOptions()
+    {
+        LocalRemoteConfigService::Options options;
+        options.dataFile = dir / "data" / "remote_config.json";
+        options.packagedFile = dir / "assets" / "remote_config.json";
+        options.nowMs = [this] { return nowMs; };
+        return options;
+    }
+
+    static Outcome FetchAndActivate(LocalRemoteConfigService& service, int64_t cacheSeconds = 0)
+    {
+        Outcome outcome;
+        service.Fetch(cacheSeconds,
+                      [&](ERemoteTaskStatus status, const std::string&) { outcome.fetch = status; });
+        service.Activate([&](ERemoteTaskStatus, bool activated) { outcome.activated = activated; });
+        return outcome;
+    }
+
+    EngineTest::TempDir dir;
+    int64_t nowMs = 1000;
+};
+
+TEST_F(LocalRemoteConfigServiceTest, ServesTheDataFileCopiedFromThePackagedOne)
+{
+    Write(dir / "assets" / "remote_config.json",
+          R"({"text":"hi","n":5,"flag":true,"cfg":{"level":3},"nil":null})");
+    LocalRemoteConfigService service(FileOptions());
+    service.SetDefaults({{"d", "dv"}, {"text", "default"}});
+
+    Outcome outcome = FetchAndActivate(service);
+    EXPECT_EQ(outcome.fetch, ERemoteTaskStatus::RanToCompletion);
+    EXPECT_EQ(outcome.activated, true);
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "remote_config.json"));
+    EXPECT_EQ(service.GetValue("text").text, "hi");
+    EXPECT_EQ(service.GetValue("text").source, ERemoteValueSource::Remote);
+    EXPECT_EQ(service.GetValue("n").text, "5");
+    EXPECT_EQ(service.GetValue("flag").text, "true");
+    EXPECT_EQ(service.GetValue("cfg").text, R"({"level":3})");
+    EXPECT_EQ(service.GetValue("nil").text, "");
+    EXPECT_EQ(service.GetValue("d").source, ERemoteValueSource::Default);
+    EXPECT_EQ(service.GetValue("none").source, ERemoteValueSource::Static);
+    EXPECT_EQ(service.Keys(), (std::vector<std::string>{"cfg", "d", "flag", "n", "nil", "text"}));
+
+    // The developer edits the data file; the packaged file stays as it was.
+    Write(dir / "data" / "remote_config.json", R"({"text":"edited"})");
+    outcome = FetchAndActivate(service);
+    EXPECT_EQ(service.GetValue("text").text, "edited");
+    EXPECT_EQ(service.GetValue("n").source, ERemoteValueSource::Static);
+    // Unchanged values activate to nothing new.
+    outcome = FetchAndActivate(service);
+    EXPECT_EQ(outcome.fetch, ERemoteTaskStatus::RanToCompletion);
+    EXPECT_EQ(outcome.activated, false);
+}
+
+TEST_F(LocalRemoteConfigServiceTest, ABrokenFileFailsTheFetchAndKeepsTheValues)
+{
+    Write(dir / "data" / "remote_config.json", R"({"a":"1"})");
+    LocalRemoteConfigService service(FileOptions());
+    FetchAndActivate(service);
+    EngineTest::LogCapture log;
+    for (const char* broken : {"{\"a\":", "[1,2]", ""})
+    {
+        Write(dir / "data" / "remote_config.json", broken);
+        Outcome outcome = FetchAndActivate(service);
+        EXPECT_EQ(outcome.fetch, ERemoteTaskStatus::Faulted) << broken;
+        EXPECT_EQ(outcome.activated, false);
+        EXPECT_EQ(service.GetValue("a").text, "1");
+        EXPECT_EQ(service.LastFetchStatus(), Platform::ERemoteFetchStatus::Failure);
+    }
+    EXPECT_EQ(log.Problems().size(), 3u);
+}
+
+TEST_F(LocalRemoteConfigServiceTest, AYoungFetchIsAnsweredFromWhatWasFetched)
+{
+    Write(dir / "data" / "remote_config.json", R"({"a":"1"})");
+    LocalRemoteConfigService service(FileOptions());
+    FetchAndActivate(service);
+    Write(dir / "data" / "remote_config.json", R"({"a":"2"})");
+
+    nowMs += 10 * 1000;
+    EXPECT_EQ(FetchAndActivate(service, 3600).fetch, ERemoteTaskStatus::RanToCompletion);
+    EXPECT_EQ(service.GetValue("a").text, "1");
+    nowMs += 3600 * 1000;
+    FetchAndActivate(service, 3600);
+    EXPECT_EQ(service.GetValue("a").text, "2");
+}
+
+// A loopback endpoint; completions of the HTTP client are run by the test thread.
+class RemoteEndpointTest : public LocalRemoteConfigServiceTest
+{
+protected:
+    void SetUp() override
+    {
+        LocalRemoteConfigServiceTest::SetUp();
+        _server.Get("/remote_config.json",
+                    [this](const httplib::Request&, httplib::Response& res)
+                    {
+                        std::lock_guard lock(_bodyMutex);
+                        res.status = _status;
+                        res.set_content(_body, "application/json");
+                    });
+        _port = _server.bind_to_any_port("127.0.0.1");
+        ASSERT_GT(_port, 0);
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+    }
+
+    void TearDown() override
+    {
+        _client.reset();
+        _server.stop();
+        _thread.join();
+    }
+
+    void Serve(int status, std::string body)
+    {
+        std::lock_guard lock(_bodyMutex);
+        _status = status;
+        _body = std::move(body);
+    }
+
+    LocalRemoteConfigService::Options EndpointOptions()
+    {
+        LocalRemoteConfigService::Options options = FileOptions();
+        options.endpointUrl = "http://127.0.0.1:" + std::to_string(_port) + "/remote_config.json";
+        options.http = _client.get();
+        return options;
+    }
+
+    // Runs posted completions until the fetch has answered (10 s at most).
+    std::optional<ERemoteTaskStatus> FetchAndWait(LocalRemoteConfigService& service)
+    {
+        std::optional<ERemoteTaskStatus> result;
+        service.Fetch(0, [&](ERemoteTaskStatus status, const std::string&) { result = status; });
+        auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!result)
+        {
+            std::function<void()> action;
+            {
+                std::unique_lock lock(_postedMutex);
+                if (!_postedCv.wait_until(lock, deadline, [this] { return !_posted.empty(); }))
+                    break;
+                action = std::move(_posted.front());
+                _posted.pop_front();
+            }
+            action();
+        }
+        return result;
+    }
+
+    std::mutex _postedMutex;
+    std::condition_variable _postedCv;
+    std::deque<std::function<void()>> _posted;
+    std::unique_ptr<Engine::HttpClient> _client = std::make_unique<Engine::HttpClient>(
+        [this](std::function<void()> action)
+        {
+            std::lock_guard lock(_postedMutex);
+            _posted.push_back(std::move(action));
+            _postedCv.notify_all();
+        });
+
+private:
+    httplib::Server _server;
+    std::thread _thread;
+    int _port = 0;
+    std::mutex _bodyMutex;
+    int _status = 200;
+    std::string _body = "{}";
+};
+
+TEST_F(RemoteEndpointTest, FetchesFromTheEndpointWhenOneIsSet)
+{
+    Write(dir / "data" / "remote_config.json", R"({"a":"from file"})");
+    Serve(200, R"({"a":"from server","b":2})");
+    LocalRemoteConfigService service(EndpointOptions());
+    EXPECT_EQ(FetchAndWait(service), ERemoteTaskStatus::RanToCompletion);
+    service.Activate(nullptr);
+    EXPECT_EQ(service.GetValue("a").text, "from server");
+    EXPECT_EQ(service.GetValue("b").text, "2");
+
+    EngineTest::LogCapture log;
+    for (auto [status, body] :
+         {std::pair{500, std::string(R"({"a":"error page"})")}, std::pair{200, std::string("<html>")}})
+    {
+        Serve(status, body);
+        EXPECT_EQ(FetchAndWait(service), ERemoteTaskStatus::Faulted);
+        service.Activate(nullptr);
+        EXPECT_EQ(service.GetValue("a").text, "from server");
+    }
+    EXPECT_EQ(log.CountContaining("[RemoteConfig] fetch failed"), 2u);
+}
+
+TEST_F(RemoteEndpointTest, AServiceGoneBeforeTheAnswerIsNotCalledBack)
+{
+    bool called = false;
+    {
+        LocalRemoteConfigService service(EndpointOptions());
+        service.Fetch(0, [&](ERemoteTaskStatus, const std::string&) { called = true; });
+    }
+    // The client still completes the request; its completion finds the service gone.
+    auto deadline = std::chrono::steady_clock::now() + 10s;
+    std::unique_lock lock(_postedMutex);
+    ASSERT_TRUE(_postedCv.wait_until(lock, deadline, [this] { return !_posted.empty(); }));
+    auto action = std::move(_posted.front());
+    _posted.pop_front();
+    lock.unlock();
+    action();
+    EXPECT_FALSE(called);
+}
+} // namespace
