@@ -3,6 +3,7 @@
 #include "Engine/Debug.h"
 #include "Vorn.Runtime/RemoteConfig/RemoteConfigManager.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace Vorn
@@ -13,6 +14,15 @@ std::unique_ptr<RemoteConfigManager>& Manager()
 {
     static std::unique_ptr<RemoteConfigManager> manager;
     return manager;
+}
+
+// The manager's typed read, or the default while there is no manager.
+template <class T, class D>
+T Read(T (RemoteConfigManager::*get)(const std::string&, D) const, const std::string& key,
+       std::type_identity_t<D> defaultValue)
+{
+    RemoteConfigManager* manager = Manager().get();
+    return manager ? (manager->*get)(key, defaultValue) : T(defaultValue);
 }
 } // namespace
 
@@ -28,38 +38,32 @@ void VornSDK::SetRemoteConfigManager(std::unique_ptr<RemoteConfigManager> manage
 
 std::string VornSDK::GetRemoteString(const std::string& key, const std::string& defaultValue)
 {
-    auto* manager = GetRemoteConfigManager();
-    return manager ? manager->GetStringValue(key, defaultValue) : defaultValue;
+    return Read(&RemoteConfigManager::GetStringValue, key, defaultValue);
 }
 
 int32_t VornSDK::GetRemoteInt(const std::string& key, int32_t defaultValue)
 {
-    auto* manager = GetRemoteConfigManager();
-    return manager ? manager->GetIntValue(key, defaultValue) : defaultValue;
+    return Read(&RemoteConfigManager::GetIntValue, key, defaultValue);
 }
 
 int64_t VornSDK::GetRemoteLong(const std::string& key, int64_t defaultValue)
 {
-    auto* manager = GetRemoteConfigManager();
-    return manager ? manager->GetLongValue(key, defaultValue) : defaultValue;
+    return Read(&RemoteConfigManager::GetLongValue, key, defaultValue);
 }
 
 double VornSDK::GetRemoteDouble(const std::string& key, double defaultValue)
 {
-    auto* manager = GetRemoteConfigManager();
-    return manager ? manager->GetDoubleValue(key, defaultValue) : defaultValue;
+    return Read(&RemoteConfigManager::GetDoubleValue, key, defaultValue);
 }
 
 float VornSDK::GetRemoteFloat(const std::string& key, float defaultValue)
 {
-    auto* manager = GetRemoteConfigManager();
-    return manager ? manager->GetFloatValue(key, defaultValue) : defaultValue;
+    return Read(&RemoteConfigManager::GetFloatValue, key, defaultValue);
 }
 
 bool VornSDK::GetRemoteBool(const std::string& key, bool defaultValue)
 {
-    auto* manager = GetRemoteConfigManager();
-    return manager ? manager->GetBoolValue(key, defaultValue) : defaultValue;
+    return Read(&RemoteConfigManager::GetBoolValue, key, defaultValue);
 }
 
 VornConfigValue VornSDK::GetConfigValue(const std::string& key)

@@ -1,6 +1,7 @@
 #include "Vorn.Runtime/RemoteConfig/RemoteConfigPlatform.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/LaunchOptions.h"
 #include "Engine/Storage/PersistentData.h"
 #include "Platform/RemoteConfig/LocalRemoteConfigService.h"
 
@@ -15,7 +16,6 @@ struct Services
 {
     std::mutex mutex;
     std::shared_ptr<Platform::IRemoteConfigService> service;
-    std::string contentHost;
 };
 
 Services& State()
@@ -35,9 +35,8 @@ std::shared_ptr<Platform::IRemoteConfigService> RemoteConfigPlatform::Service()
         options.dataFile = Engine::PersistentData::Combine("remote_config.json");
         options.packagedFile =
             std::filesystem::path(Engine::Application::AssetsPath()) / "platform" / "remote_config.json";
-        if (!services.contentHost.empty())
+        if (std::string host = Engine::LaunchOptions::Current().contentHost; !host.empty())
         {
-            std::string host = services.contentHost;
             if (host.back() != '/')
                 host += '/';
             options.endpointUrl = host + "remote_config.json";
@@ -52,20 +51,6 @@ void RemoteConfigPlatform::SetService(std::shared_ptr<Platform::IRemoteConfigSer
     Services& services = State();
     std::lock_guard lock(services.mutex);
     services.service.swap(service);
-}
-
-void RemoteConfigPlatform::SetContentHost(std::string host)
-{
-    Services& services = State();
-    std::lock_guard lock(services.mutex);
-    services.contentHost = std::move(host);
-}
-
-std::string RemoteConfigPlatform::ContentHost()
-{
-    Services& services = State();
-    std::lock_guard lock(services.mutex);
-    return services.contentHost;
 }
 
 void RemoteConfigPlatform::Reset()

@@ -8,17 +8,14 @@
 namespace Vorn
 {
 // The remote configuration service's default instance. Created on first use as the desktop
-// service: over HTTP from "<content host>/remote_config.json" when a content host is set, else
-// from "remote_config.json" in the data folder (first copied from the packaged
-// "platform/remote_config.json"). Tests put their own in first.
+// service: over HTTP from "<content host>/remote_config.json" when the game was started with a
+// content host, else from "remote_config.json" in the data folder (first copied from the
+// packaged "platform/remote_config.json"). Tests put their own in first.
 class RemoteConfigPlatform
 {
 public:
     static std::shared_ptr<Platform::IRemoteConfigService> Service();
     static void SetService(std::shared_ptr<Platform::IRemoteConfigService> service);
-    // Takes effect for the service created next (set it before the first use).
-    static void SetContentHost(std::string host);
-    static std::string ContentHost();
     // Drops the service; the next use creates the desktop one again.
     static void Reset();
 };

@@ -75,9 +75,9 @@ int DigitsAt(std::string_view text, size_t at, size_t count)
 }
 } // namespace
 
-std::string VornConfigValue::AsString(const std::string& defaultValue) const
+// A value here is never null, so the default is never needed.
+std::string VornConfigValue::AsString(const std::string&) const
 {
-    (void)defaultValue;
     return Value;
 }
 
