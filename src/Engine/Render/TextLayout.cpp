@@ -101,6 +101,11 @@ bool IsIdeograph(uint32_t c)
            (c >= 0x20000 && c <= 0x2fa1f);
 }
 
+bool IsDigit(uint32_t c)
+{
+    return c >= '0' && c <= '9';
+}
+
 // Characters with no direction of their own: they follow the text around them.
 bool IsNeutral(uint32_t c)
 {
@@ -190,6 +195,9 @@ struct Item
     int pixelSize = 0;
     bool rtl = false;
     bool strong = false;
+    // Holds a strong character that is not a digit: digits alone neither set a paragraph's
+    // direction nor pass theirs on (a number inside Arabic text belongs to that text).
+    bool letter = false;
     uint8_t script = kScriptNone;
     bool newline = false;
     bool endsSpace = false;
@@ -254,7 +262,8 @@ public:
                 bool rtl = IsRtl(c);
                 bool split = !current || current->span != s || current->face != face ||
                              (strong && current->strong && current->rtl != rtl) ||
-                             (current->endsSpace && !space) || current->endsIdeograph || ideograph;
+                             (current->endsSpace && !space) || current->endsIdeograph || ideograph ||
+                             (space && IsNumberItem(*current));
                 if (extends)
                     split = false;
                 if (split)
@@ -275,6 +284,8 @@ public:
                     current->strong = true;
                     current->rtl = rtl;
                 }
+                if (strong && !IsDigit(c))
+                    current->letter = true;
                 if (rtl && current->script == kScriptNone)
                     current->script = ScriptOf(c);
                 current->endsSpace = space;
@@ -294,7 +305,8 @@ public:
     }
 
     // Items without a direction of their own take the one before them in their paragraph, or the
-    // paragraph's (its first strong character's) direction.
+    // paragraph's (its first strong letter's) direction; see NeutralAfterNumberIsRtl for the
+    // spaces after a number.
     void ResolveDirections()
     {
         size_t start = 0;
@@ -303,19 +315,15 @@ public:
             size_t end = start;
             while (end < _items.size() && !_items[end].newline)
                 ++end;
-            bool paragraphRtl = false;
-            for (size_t k = start; k < end; ++k)
-                if (_items[k].strong)
-                {
-                    paragraphRtl = _items[k].rtl;
-                    break;
-                }
-            _paragraphRtl.push_back(paragraphRtl);
-            bool previous = paragraphRtl;
+            _paragraphRtl.push_back(ParagraphIsRtl(start, end));
+            bool previous = _paragraphRtl.back();
+            bool afterNumber = false;
             for (size_t k = start; k < end; ++k)
             {
                 if (!_items[k].strong)
-                    _items[k].rtl = previous;
+                    _items[k].rtl = previous || (afterNumber && NeutralAfterNumberIsRtl(k, end));
+                else
+                    afterNumber = IsNumberItem(_items[k]);
                 previous = _items[k].rtl;
             }
             start = end + 1;
@@ -483,6 +491,27 @@ public:
     }
 
 private:
+    static bool IsNumberItem(const Item& item) { return item.strong && !item.letter; }
+
+    // The first strong letter decides; a paragraph of numbers and neutrals only is left to right.
+    bool ParagraphIsRtl(size_t start, size_t end) const
+    {
+        for (size_t k = start; k < end; ++k)
+            if (_items[k].letter)
+                return _items[k].rtl;
+        return false;
+    }
+
+    // A space between a number and right-to-left text belongs to that text, so it stays between
+    // the two when the run is turned round ("12 لفتح", not "12لفتح " on screen).
+    bool NeutralAfterNumberIsRtl(size_t k, size_t end) const
+    {
+        for (size_t next = k + 1; next < end; ++next)
+            if (_items[next].letter)
+                return _items[next].rtl;
+        return false;
+    }
+
     int SpanPixelSize(size_t span) const
     {
         float size = _spans[span].size > 0.0f ? _spans[span].size : _settings.fontSize;
