@@ -5,6 +5,7 @@
 #include "Engine/Localisation/Localisation.h"
 #include "GameData/DesktopDeviceLanguageSource.h"
 #include "VornFramework/Event/EventMgr.h"
+#include "VornFramework/Utils/TimeUtil.h"
 
 #include <fmt/core.h>
 #include <set>
@@ -179,6 +180,8 @@ std::string ILUtil::Translate(std::string_view termKey)
 
 void ILUtil::InitGameLanguage()
 {
+    // Countdown texts take their unit words from here from now on.
+    TimeUtil::SetTermTranslator([](const std::string& termKey) { return Translate(termKey); });
     IDeviceLanguageSource& device = Device();
     ESystemLanguage system = device.SystemLanguage();
     Engine::Debug::LogError(fmt::format("Application.systemLanguage:{0}, ZEBConfig.ZEB_LANGUAGE:{1}",

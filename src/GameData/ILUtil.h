@@ -120,7 +120,8 @@ public:
     static std::string Translate(std::string_view termKey);
 
     // Launch step: maps the device's system language to a game language (an unknown one goes
-    // through SetUnknownLanguage) and switches to it, always raising the event.
+    // through SetUnknownLanguage) and switches to it, always raising the event. From then on the
+    // countdown texts of TimeUtil are translated too.
     static void InitGameLanguage();
     static void ChangeLanguage(ILLanguage language, bool raiseEvent);
     // The first language whose code equals the device's language code exactly, else English.

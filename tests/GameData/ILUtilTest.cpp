@@ -1,6 +1,7 @@
 #include "GameData/ILUtil.h"
 
 #include "LocalisationFixture.h"
+#include "VornFramework/Utils/TimeUtil.h"
 
 #include <set>
 
@@ -152,5 +153,13 @@ TEST_F(ILUtilTest, RightToLeftTextStaysInLogicalOrder)
     // The renderer orders and shapes Arabic itself; a reversed text would come out backwards.
     ILUtil::ChangeLanguage(ILLanguage::Arabic, false);
     EXPECT_EQ(ILUtil::Translate("level"), "المستوى");
+}
+TEST_F(ILUtilTest, CountdownUnitsAreTranslatedOnceTheLanguageIsChosen)
+{
+    device->system = ESystemLanguage::Japanese;
+    ILUtil::InitGameLanguage();
+    EXPECT_EQ(VornFramework::TimeUtil::GetShorthandTime(125), "2分 5秒");
+    EXPECT_EQ(VornFramework::TimeUtil::GetShorthandTime(3725), "1時間 2分");
+    VornFramework::TimeUtil::SetTermTranslator(nullptr);
 }
 } // namespace

@@ -55,7 +55,10 @@ protected:
           "terms": {
             "level": {"en": "Level", "es-ES": "Nivel", "ar": "المستوى", "ko": "레벨"},
             "only_en": {"en": "English only"},
-            "empty_es": {"en": "Filled", "es-ES": ""}
+            "empty_es": {"en": "Filled", "es-ES": ""},
+            "time_hour": {"en": "h", "ja": "時間"},
+            "time_minute": {"en": "m", "ja": "分"},
+            "time_second": {"en": "s", "ja": "秒"}
           }
         })";
     }
