@@ -1,13 +1,17 @@
 #include "Engine/Assets/AssetCatalogue.h"
 #include "Engine/Localisation/Localisation.h"
 #include "Engine/LogCapture.h"
+#include "Engine/Render/FontLibrary.h"
 #include "GameData/ILConsts.h"
 #include "GameData/ILUtil.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
+#include <string_view>
 
 namespace
 {
@@ -54,15 +58,47 @@ std::set<std::string> Placeholders(const std::string& text)
     return found;
 }
 
+std::filesystem::path TablePath(std::string_view code)
+{
+    return std::filesystem::path(VORN_SOURCE_ASSETS) / "Localisation" / (std::string(code) + ".json");
+}
+
+// Every term of the English table, the reference for the others.
+std::vector<std::string> EnglishTerms()
+{
+    std::ifstream in(TablePath("en"));
+    auto json = nlohmann::json::parse(in, nullptr, false);
+    std::vector<std::string> terms;
+    if (json.is_object() && json.contains("terms"))
+        for (auto& [term, texts] : json["terms"].items())
+            terms.push_back(term);
+    return terms;
+}
+
+// Code points of well-formed UTF-8 (the tables are read as UTF-8 by the JSON parser).
+std::vector<uint32_t> CodePoints(std::string_view text)
+{
+    std::vector<uint32_t> out;
+    for (size_t i = 0; i < text.size();)
+    {
+        auto lead = static_cast<unsigned char>(text[i]);
+        int length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+        uint32_t c = length == 1 ? lead : lead & (0x7f >> length);
+        for (int k = 1; k < length && i + k < text.size(); ++k)
+            c = c << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3f);
+        out.push_back(c);
+        i += length;
+    }
+    return out;
+}
+
 class TermTablesTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         for (const char* code : kLanguages)
-            ASSERT_TRUE(tables.LoadFile(std::filesystem::path(VORN_SOURCE_ASSETS) / "Localisation" /
-                                        (std::string(code) + ".json")))
-                << code;
+            ASSERT_TRUE(tables.LoadFile(TablePath(code))) << code;
         ILUtil::SetLocalisation(&tables);
     }
     void TearDown() override
@@ -84,9 +120,18 @@ TEST_F(TermTablesTest, EveryLanguageHasEveryGameKey)
         }
 }
 
+TEST_F(TermTablesTest, EveryLanguageTranslatesEveryEnglishTerm)
+{
+    std::vector<std::string> terms = EnglishTerms();
+    ASSERT_FALSE(terms.empty());
+    for (const std::string& key : terms)
+        for (const char* code : kLanguages)
+            EXPECT_FALSE(tables.Translate(key, code).value_or("").empty()) << key << " in " << code;
+}
+
 TEST_F(TermTablesTest, TranslationsKeepTheEnglishPlaceholders)
 {
-    for (const std::string& key : GameKeys())
+    for (const std::string& key : EnglishTerms())
     {
         auto english = Placeholders(*tables.Translate(key, "en"));
         const bool unfilledWhenRtl = key.starts_with("guide/");
@@ -133,5 +178,18 @@ TEST_F(TermTablesTest, CatalogueListsEveryTable)
             << code;
     Engine::Localisation loaded;
     EXPECT_EQ(loaded.LoadFromCatalogue(catalogue), int(std::size(kLanguages)));
+}
+TEST_F(TermTablesTest, EveryCharacterHasAGlyphInTheGameFonts)
+{
+    for (const std::string& key : EnglishTerms())
+        for (const char* code : kLanguages)
+            for (uint32_t c : CodePoints(tables.Translate(key, code).value_or("")))
+            {
+                if (c < 0x80)
+                    continue;
+                bool drawn = Engine::FontLibrary::HasGlyph(Engine::EFontFace::Regular, c) ||
+                             Engine::FontLibrary::HasGlyph(Engine::EFontFace::Cjk, c);
+                EXPECT_TRUE(drawn) << key << " in " << code << ": U+" << std::hex << c;
+            }
 }
 } // namespace
