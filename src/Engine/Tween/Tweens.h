@@ -10,9 +10,13 @@
 
 namespace Engine
 {
+class CanvasGroup;
+class Graphic;
+class Image;
 class Object;
-class Transform;
 class RectTransform;
+class ScrollRect;
+class Transform;
 
 // The one entry for making tweens. Every tween made here is already playing (it moves from
 // the next tween update on) and is owned by the TweenManager; keep the returned pointer only
@@ -30,6 +34,18 @@ public:
     {
         auto tween = std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end, duration);
         TweenManager::Instance().Add(tween);
+        return tween;
+    }
+
+    // A value tween on something an engine object holds (a group's spacing, a label's count),
+    // read and written through the object while it lives and dropped with it.
+    template <typename T, typename Target, typename Get, typename Set>
+    static ValueTweenPtr<T> On(Target* target, Get get, Set set, T end, float duration,
+                               const char* what = "tween")
+    {
+        auto tween = To<T>([target, get] { return get(*target); },
+                           [target, set](const T& v) { set(*target, v); }, end, duration);
+        Bind(*tween, target, what);
         return tween;
     }
 
@@ -80,5 +96,16 @@ public:
     // opposite of the last, whole units with snapping, dying out with fadeOut.
     static TweenPtr ShakePosition(Transform* target, float duration, float strength = 1.0f, int vibrato = 10,
                                   float randomness = 90.0f, bool snapping = false, bool fadeOut = true);
+
+    // UI shortcuts.
+    static ValueTweenPtr<float> Fade(CanvasGroup* target, float alpha, float duration);
+    // The alpha of the graphic's colour.
+    static ValueTweenPtr<float> Fade(Graphic* target, float alpha, float duration);
+    static ValueTweenPtr<Color> ColorTo(Graphic* target, Color color, float duration);
+    static ValueTweenPtr<float> FillAmount(Image* target, float amount, float duration);
+    // Scroll positions 0..1 (0 left / bottom); a fling under way stops.
+    static ValueTweenPtr<Vector2> NormalizedPos(ScrollRect* target, Vector2 position, float duration);
+    static ValueTweenPtr<float> HorizontalNormalizedPos(ScrollRect* target, float position, float duration);
+    static ValueTweenPtr<float> VerticalNormalizedPos(ScrollRect* target, float position, float duration);
 };
 } // namespace Engine

@@ -8,14 +8,6 @@ namespace
 {
 // Every shortcut reads and writes through the raw pointer only while its target lives: the
 // tween checks the target before each step.
-template <typename T, typename Target, typename Get, typename Set>
-Tweens::ValueTweenPtr<T> Make(const char* what, Target* target, Get get, Set set, T end, float duration)
-{
-    auto tween = Tweens::To<T>([target, get] { return get(*target); },
-                               [target, set](const T& v) { set(*target, v); }, end, duration);
-    Tweens::Bind(*tween, target, what);
-    return tween;
-}
 
 std::shared_ptr<PathTween> MakePath(const char* what, Transform* target, bool local,
                                     std::vector<Vector3> points, float duration, EPathType type,
@@ -43,76 +35,76 @@ std::shared_ptr<PathTween> MakePath(const char* what, Transform* target, bool lo
 
 Tweens::ValueTweenPtr<Vector3> Tweens::Move(Transform* target, Vector3 to, float duration)
 {
-    return Make<Vector3>(
-        "Move", target, [](Transform& t) { return t.Position(); },
-        [](Transform& t, const Vector3& v) { t.SetPosition(v); }, to, duration);
+    return Tweens::On<Vector3>(
+        target, [](Transform& t) { return t.Position(); },
+        [](Transform& t, const Vector3& v) { t.SetPosition(v); }, to, duration, "Move");
 }
 
 Tweens::ValueTweenPtr<Vector3> Tweens::LocalMove(Transform* target, Vector3 to, float duration)
 {
-    return Make<Vector3>(
-        "LocalMove", target, [](Transform& t) { return t.LocalPosition(); },
-        [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); }, to, duration);
+    return Tweens::On<Vector3>(
+        target, [](Transform& t) { return t.LocalPosition(); },
+        [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); }, to, duration, "LocalMove");
 }
 
 Tweens::ValueTweenPtr<float> Tweens::LocalMoveX(Transform* target, float to, float duration)
 {
-    return Make<float>(
-        "LocalMoveX", target, [](Transform& t) { return t.LocalPosition().x; },
+    return Tweens::On<float>(
+        target, [](Transform& t) { return t.LocalPosition().x; },
         [](Transform& t, const float& x)
         {
             Vector3 p = t.LocalPosition();
             p.x = x;
             t.SetLocalPosition(p);
         },
-        to, duration);
+        to, duration, "LocalMoveX");
 }
 
 Tweens::ValueTweenPtr<float> Tweens::LocalMoveY(Transform* target, float to, float duration)
 {
-    return Make<float>(
-        "LocalMoveY", target, [](Transform& t) { return t.LocalPosition().y; },
+    return Tweens::On<float>(
+        target, [](Transform& t) { return t.LocalPosition().y; },
         [](Transform& t, const float& y)
         {
             Vector3 p = t.LocalPosition();
             p.y = y;
             t.SetLocalPosition(p);
         },
-        to, duration);
+        to, duration, "LocalMoveY");
 }
 
 Tweens::ValueTweenPtr<Vector2> Tweens::AnchorPos(RectTransform* target, Vector2 to, float duration)
 {
-    return Make<Vector2>(
-        "AnchorPos", target, [](RectTransform& t) { return t.AnchoredPosition(); },
-        [](RectTransform& t, const Vector2& v) { t.SetAnchoredPosition(v); }, to, duration);
+    return Tweens::On<Vector2>(
+        target, [](RectTransform& t) { return t.AnchoredPosition(); },
+        [](RectTransform& t, const Vector2& v) { t.SetAnchoredPosition(v); }, to, duration, "AnchorPos");
 }
 
 Tweens::ValueTweenPtr<float> Tweens::AnchorPosX(RectTransform* target, float to, float duration)
 {
-    return Make<float>(
-        "AnchorPosX", target, [](RectTransform& t) { return t.AnchoredPosition().x; },
+    return Tweens::On<float>(
+        target, [](RectTransform& t) { return t.AnchoredPosition().x; },
         [](RectTransform& t, const float& x) {
             t.SetAnchoredPosition({x, t.AnchoredPosition().y});
         },
-        to, duration);
+        to, duration, "AnchorPosX");
 }
 
 Tweens::ValueTweenPtr<float> Tweens::AnchorPosY(RectTransform* target, float to, float duration)
 {
-    return Make<float>(
-        "AnchorPosY", target, [](RectTransform& t) { return t.AnchoredPosition().y; },
+    return Tweens::On<float>(
+        target, [](RectTransform& t) { return t.AnchoredPosition().y; },
         [](RectTransform& t, const float& y) {
             t.SetAnchoredPosition({t.AnchoredPosition().x, y});
         },
-        to, duration);
+        to, duration, "AnchorPosY");
 }
 
 Tweens::ValueTweenPtr<Vector3> Tweens::Scale(Transform* target, Vector3 to, float duration)
 {
-    return Make<Vector3>(
-        "Scale", target, [](Transform& t) { return t.LocalScale(); },
-        [](Transform& t, const Vector3& v) { t.SetLocalScale(v); }, to, duration);
+    return Tweens::On<Vector3>(
+        target, [](Transform& t) { return t.LocalScale(); },
+        [](Transform& t, const Vector3& v) { t.SetLocalScale(v); }, to, duration, "Scale");
 }
 
 Tweens::ValueTweenPtr<Vector3> Tweens::Scale(Transform* target, float uniform, float duration)
@@ -122,42 +114,42 @@ Tweens::ValueTweenPtr<Vector3> Tweens::Scale(Transform* target, float uniform, f
 
 Tweens::ValueTweenPtr<float> Tweens::ScaleX(Transform* target, float to, float duration)
 {
-    return Make<float>(
-        "ScaleX", target, [](Transform& t) { return t.LocalScale().x; },
+    return Tweens::On<float>(
+        target, [](Transform& t) { return t.LocalScale().x; },
         [](Transform& t, const float& x)
         {
             Vector3 s = t.LocalScale();
             s.x = x;
             t.SetLocalScale(s);
         },
-        to, duration);
+        to, duration, "ScaleX");
 }
 
 Tweens::ValueTweenPtr<float> Tweens::ScaleY(Transform* target, float to, float duration)
 {
-    return Make<float>(
-        "ScaleY", target, [](Transform& t) { return t.LocalScale().y; },
+    return Tweens::On<float>(
+        target, [](Transform& t) { return t.LocalScale().y; },
         [](Transform& t, const float& y)
         {
             Vector3 s = t.LocalScale();
             s.y = y;
             t.SetLocalScale(s);
         },
-        to, duration);
+        to, duration, "ScaleY");
 }
 
 Tweens::ValueTweenPtr<float> Tweens::Rotate(Transform* target, float degrees, float duration)
 {
-    return Make<float>(
-        "Rotate", target, [](Transform& t) { return t.Rotation(); },
-        [](Transform& t, const float& r) { t.SetRotation(r); }, degrees, duration);
+    return Tweens::On<float>(
+        target, [](Transform& t) { return t.Rotation(); },
+        [](Transform& t, const float& r) { t.SetRotation(r); }, degrees, duration, "Rotate");
 }
 
 Tweens::ValueTweenPtr<float> Tweens::LocalRotate(Transform* target, float degrees, float duration)
 {
-    return Make<float>(
-        "LocalRotate", target, [](Transform& t) { return t.LocalRotation(); },
-        [](Transform& t, const float& r) { t.SetLocalRotation(r); }, degrees, duration);
+    return Tweens::On<float>(
+        target, [](Transform& t) { return t.LocalRotation(); },
+        [](Transform& t, const float& r) { t.SetLocalRotation(r); }, degrees, duration, "LocalRotate");
 }
 
 std::shared_ptr<PathTween> Tweens::Path(Transform* target, std::vector<Vector3> points, float duration,

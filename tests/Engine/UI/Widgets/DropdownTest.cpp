@@ -1,0 +1,65 @@
+#include "Engine/UI/Dropdown.h"
+
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UiFixture.h"
+
+namespace UiTest
+{
+using namespace Engine;
+
+class DropdownTest : public UiFixture
+{
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        GameObject* canvas = MakeCanvas();
+        Image* box = MakeImage(canvas, "Dropdown", 0, 300, 400, 80);
+        dropdown = box->GetGameObject()->AddComponent<Dropdown>();
+        caption = MakeRect(box->GetGameObject(), "Label", 0, 0, 400, 80)->AddComponent<Text>();
+        caption->SetRaycastTarget(false);
+        dropdown->SetCaptionText(caption);
+        dropdown->AddOptions({"English", "中文", "Español"});
+        dropdown->OnValueChanged().AddListener([this](int v) { chosen.push_back(v); });
+        MakeImage(canvas, "Below", 0, -600, 400, 200);
+        Step();
+    }
+
+    Dropdown* dropdown = nullptr;
+    Text* caption = nullptr;
+    std::vector<int> chosen;
+};
+
+TEST_F(DropdownTest, TapOpensTheListAndAnOptionChoosesIt)
+{
+    EXPECT_EQ(caption->GetText(), "English");
+    Tap(dropdown->GetGameObject());
+    ASSERT_TRUE(dropdown->IsExpanded());
+    const auto items = dropdown->ItemObjects();
+    ASSERT_EQ(items.size(), 3u);
+    Tap(items[2]);
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(dropdown->Value(), 2);
+    EXPECT_EQ(caption->GetText(), "Español");
+    EXPECT_EQ(chosen, (std::vector<int>{2}));
+    Step();
+    EXPECT_EQ(dropdown->GetGameObject()->Find("Dropdown List"), nullptr);
+}
+
+TEST_F(DropdownTest, TapOutsideClosesAndTheCurrentOptionRaisesNothing)
+{
+    Tap(dropdown->GetGameObject());
+    Input::InjectTap({100, 100}); // far from the list, on the blocker
+    Step();
+    EXPECT_FALSE(dropdown->IsExpanded());
+    Tap(dropdown->GetGameObject());
+    Tap(dropdown->ItemObjects()[0]);
+    EXPECT_TRUE(chosen.empty());
+
+    dropdown->SetValueWithoutNotify(1);
+    EXPECT_EQ(caption->GetText(), "中文");
+    dropdown->SetValue(9);
+    EXPECT_EQ(dropdown->Value(), 2);
+    EXPECT_EQ(chosen, (std::vector<int>{2}));
+}
+} // namespace UiTest
