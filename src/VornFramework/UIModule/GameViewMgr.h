@@ -86,13 +86,13 @@ public:
 
     template <class T> void CloseView()
     {
-        if (ViewBase* view = Loaded(ClassOf<T>()))
+        if (ViewBase* view = Loaded(ViewTypeOf<T>()))
             view->Close();
     }
-    template <class T> T* GetView() const { return dynamic_cast<T*>(Loaded(ClassOf<T>())); }
+    template <class T> T* GetView() const { return dynamic_cast<T*>(Loaded(ViewTypeOf<T>())); }
     template <class T> bool IsViewShow() const
     {
-        ViewBase* view = Loaded(ClassOf<T>());
+        ViewBase* view = Loaded(ViewTypeOf<T>());
         return view != nullptr && view->IsActived();
     }
 

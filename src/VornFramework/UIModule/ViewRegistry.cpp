@@ -75,11 +75,9 @@ const ViewAttribute* ViewRegistry::Find(std::string_view viewType)
     return it == table.end() ? nullptr : &*it;
 }
 
-void ViewRegistry::Register(ViewAttribute attribute)
+void ViewRegistry::SetViews(std::vector<ViewAttribute> views)
 {
-    auto& table = Table();
-    std::erase_if(table, [&](const ViewAttribute& a) { return a.ViewType == attribute.ViewType; });
-    table.push_back(std::move(attribute));
+    Table() = std::move(views);
 }
 
 void ViewRegistry::Reset()

@@ -17,9 +17,9 @@ public:
     // The entry of a class, or null.
     static const ViewAttribute* Find(std::string_view viewType);
 
-    // Adds or replaces an entry at the end of the table (views outside the game's own table:
-    // tools and tests). Reset goes back to the game's table.
-    static void Register(ViewAttribute attribute);
+    // Replaces the table (tools and tests with views of their own); Reset goes back to the
+    // game's table.
+    static void SetViews(std::vector<ViewAttribute> views);
     static void Reset();
 };
 } // namespace VornFramework::UIModule
