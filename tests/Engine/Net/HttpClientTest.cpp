@@ -10,6 +10,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
+
+#include "Support/LoopbackServerThread.h"
 #include <mutex>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
@@ -88,9 +90,9 @@ protected:
                                              req.get_header_value("Content-Type") + "|" + req.body,
                                          "text/plain");
                      });
-        _port = _server.bind_to_any_port("127.0.0.1");
+        _serving = std::make_unique<TestSupport::LoopbackServerThread>(_server);
+        _port = _serving->Port();
         ASSERT_GT(_port, 0);
-        _serverThread = std::thread([this] { _server.listen_after_bind(); });
     }
 
     void TearDown() override
@@ -101,8 +103,7 @@ protected:
         }
         _slowCv.notify_all();
         _client.reset();
-        _server.stop();
-        _serverThread.join();
+        _serving.reset();
     }
 
     std::string Url(const std::string& path) const
@@ -145,7 +146,7 @@ protected:
     }
 
     httplib::Server _server;
-    std::thread _serverThread;
+    std::unique_ptr<TestSupport::LoopbackServerThread> _serving;
     int _port = 0;
     std::mutex _slowMutex;
     std::condition_variable _slowCv;
@@ -361,9 +362,9 @@ TEST(HttpClientTlsTest, UnverifiedPeerIsRefused)
     httplib::SSLServer server(cert, key);
     server.Get("/ok", [](const httplib::Request&, httplib::Response& res)
                { res.set_content("secret", "text/plain"); });
-    int port = server.bind_to_any_port("127.0.0.1");
+    TestSupport::LoopbackServerThread serving(server);
+    int port = serving.Port();
     ASSERT_GT(port, 0);
-    std::thread serverThread([&] { server.listen_after_bind(); });
 
     std::mutex mutex;
     std::condition_variable cv;
@@ -383,8 +384,7 @@ TEST(HttpClientTlsTest, UnverifiedPeerIsRefused)
         ASSERT_TRUE(cv.wait_for(lock, 10s, [&] { return !posted.empty(); }));
         posted.front()();
     }
-    server.stop();
-    serverThread.join();
+    serving.Stop();
     X509_free(cert);
     EVP_PKEY_free(key);
 

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
+
+#include "Support/LoopbackServerThread.h"
 #include <mutex>
 #include <thread>
 
@@ -139,16 +141,15 @@ protected:
                         res.status = _status;
                         res.set_content(_body, "application/json");
                     });
-        _port = _server.bind_to_any_port("127.0.0.1");
+        _serving = std::make_unique<TestSupport::LoopbackServerThread>(_server);
+        _port = _serving->Port();
         ASSERT_GT(_port, 0);
-        _thread = std::thread([this] { _server.listen_after_bind(); });
     }
 
     void TearDown() override
     {
         _client.reset();
-        _server.stop();
-        _thread.join();
+        _serving.reset();
     }
 
     void Serve(int status, std::string body)
@@ -200,7 +201,7 @@ protected:
 
 private:
     httplib::Server _server;
-    std::thread _thread;
+    std::unique_ptr<TestSupport::LoopbackServerThread> _serving;
     int _port = 0;
     std::mutex _bodyMutex;
     int _status = 200;
