@@ -1,10 +1,12 @@
 #include "Engine/Render/SdlRenderBackend.h"
 
 #include "Engine/Debug.h"
+#include "Engine/Render/ScaledVariantCache.h"
 #include "Engine/Render/SurfaceOps.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <cmath>
 
 namespace Engine
 {
@@ -67,14 +69,22 @@ bool SdlRenderBackend::Setup()
         return false;
     }
     SDL_SetTextureBlendMode(_white, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        _variants = std::make_unique<ScaledVariantCache>(_renderer);
     return true;
 }
 
 SdlRenderBackend::~SdlRenderBackend()
 {
-    for (SDL_Texture* texture : _textures)
-        if (texture)
-            SDL_DestroyTexture(texture);
+    _variants.reset();
+    for (Entry& entry : _textures)
+    {
+        if (entry.texture)
+            SDL_DestroyTexture(entry.texture);
+        if (entry.pixels)
+            SDL_FreeSurface(entry.pixels);
+    }
     if (_white)
         SDL_DestroyTexture(_white);
     if (_renderer)
@@ -111,29 +121,40 @@ TextureId SdlRenderBackend::CreateTexture(SDL_Surface* argb)
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    Entry entry{texture, _variants ? SDL_DuplicateSurface(argb) : nullptr};
     if (!_free.empty())
     {
         TextureId id = _free.back();
         _free.pop_back();
-        _textures[id - 1] = texture;
+        _textures[id - 1] = entry;
         return id;
     }
-    _textures.push_back(texture);
+    _textures.push_back(entry);
     return TextureId(_textures.size());
 }
 
 void SdlRenderBackend::DestroyTexture(TextureId texture)
 {
-    if (texture == 0 || texture > _textures.size() || !_textures[texture - 1])
+    if (texture == 0 || texture > _textures.size() || !_textures[texture - 1].texture)
         return;
-    SDL_DestroyTexture(_textures[texture - 1]);
-    _textures[texture - 1] = nullptr;
+    if (_variants)
+        _variants->Forget(texture);
+    Entry& entry = _textures[texture - 1];
+    SDL_DestroyTexture(entry.texture);
+    if (entry.pixels)
+        SDL_FreeSurface(entry.pixels);
+    entry = Entry();
     _free.push_back(texture);
 }
 
 SDL_Texture* SdlRenderBackend::GetSdlTexture(TextureId texture) const
 {
-    return texture == 0 || texture > _textures.size() ? nullptr : _textures[texture - 1];
+    return texture == 0 || texture > _textures.size() ? nullptr : _textures[texture - 1].texture;
+}
+
+size_t SdlRenderBackend::ScaledCopyCount() const
+{
+    return _variants ? _variants->Count() : 0;
 }
 
 void SdlRenderBackend::Draw(const DrawList& list, const Color& clear)
@@ -144,7 +165,8 @@ void SdlRenderBackend::Draw(const DrawList& list, const Color& clear)
     SDL_SetRenderDrawColor(_renderer, uint8_t(background >> 24), uint8_t(background >> 16),
                            uint8_t(background >> 8), uint8_t(background));
     SDL_RenderClear(_renderer);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (_variants)
+        _variants->BeginFrame();
 
     const std::vector<SDL_Rect>& clips = list.Clips();
     const std::vector<SDL_Vertex>& vertices = list.Vertices();
@@ -168,15 +190,21 @@ void SdlRenderBackend::Draw(const DrawList& list, const Color& clear)
                                indices.data() + command.firstIndex, command.indexCount);
             continue;
         }
-        bool turned = command.angle != 0.0f || command.flip != 0;
+        const bool turned = command.angle != 0.0f || command.flip != 0;
         if (!texture && !turned)
         {
             uint32_t c = command.color;
+            // An opaque fill is a plain copy; blending it per pixel changes nothing.
+            SDL_SetRenderDrawBlendMode(_renderer,
+                                       (c & 0xff) == 0xff ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(_renderer, uint8_t(c >> 24), uint8_t(c >> 16), uint8_t(c >> 8),
                                    uint8_t(c));
             SDL_RenderFillRectF(_renderer, &command.dst);
             continue;
         }
+        if (texture && !turned &&
+            DrawScaledCopy(command, command.texture, _textures[command.texture - 1].pixels, command.src))
+            continue;
         SDL_Texture* source = texture ? texture : _white;
         const SDL_Rect* src = texture ? &command.src : nullptr;
         SetColor(source, command.color);
@@ -187,6 +215,26 @@ void SdlRenderBackend::Draw(const DrawList& list, const Color& clear)
             SDL_RenderCopyF(_renderer, source, src, &command.dst);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+bool SdlRenderBackend::DrawScaledCopy(const DrawCommand& command, TextureId texture, SDL_Surface* pixels,
+                                      const SDL_Rect& src)
+{
+    if (!_variants)
+        return false;
+    int w = int(std::lround(command.dst.w));
+    int h = int(std::lround(command.dst.h));
+    if ((w == src.w && h == src.h) || w <= 0 || h <= 0 || w > 4096 || h > 4096)
+        return false;
+    ScaledVariantCache::Copy copy = _variants->Find(texture, pixels, src, w, h);
+    if (!copy.texture)
+        return false;
+    SetColor(copy.texture, command.color);
+    bool opaque = copy.opaque && (command.color & 0xff) == 0xff;
+    SDL_SetTextureBlendMode(copy.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_Rect dst{int(std::lround(command.dst.x)), int(std::lround(command.dst.y)), w, h};
+    SDL_RenderCopy(_renderer, copy.texture, nullptr, &dst);
+    return true;
 }
 
 bool SdlRenderBackend::SaveScreenshot(const std::string& path)

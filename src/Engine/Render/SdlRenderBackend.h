@@ -12,6 +12,8 @@ struct SDL_Window;
 
 namespace Engine
 {
+class ScaledVariantCache;
+
 // Draws with SDL_Renderer, either into a window or into an offscreen surface through the software
 // renderer (headless runs and screenshots: byte-identical output on every machine).
 class SdlRenderBackend final : public IRenderBackend
@@ -49,17 +51,30 @@ public:
     SDL_Renderer* Renderer() const { return _renderer; }
     // The SDL texture behind an id (null when unknown), for code that draws around the list.
     SDL_Texture* GetSdlTexture(TextureId texture) const;
+    // Resized copies kept for the software renderer (see ScaledVariantCache).
+    size_t ScaledCopyCount() const;
 
 private:
     SdlRenderBackend() = default;
     bool Setup();
+    // Software renderer: draws a stretched quad from a copy made at its size; false when there is
+    // none (yet).
+    bool DrawScaledCopy(const DrawCommand& command, TextureId texture, SDL_Surface* pixels,
+                        const SDL_Rect& src);
 
     SDL_Window* _window = nullptr;
     SDL_Surface* _surface = nullptr;
     SDL_Renderer* _renderer = nullptr;
     // Stands in for "no texture" where SDL needs one (turned solid quads).
     SDL_Texture* _white = nullptr;
-    std::vector<SDL_Texture*> _textures;
+    struct Entry
+    {
+        SDL_Texture* texture = nullptr;
+        // The software renderer keeps the pixels to make resized copies from.
+        SDL_Surface* pixels = nullptr;
+    };
+    std::vector<Entry> _textures;
     std::vector<TextureId> _free;
+    std::unique_ptr<ScaledVariantCache> _variants;
 };
 } // namespace Engine

@@ -158,6 +158,22 @@ SDL_Surface* Scale(SDL_Surface* source, int width, int height)
     return target;
 }
 
+SDL_Surface* Scale(SDL_Surface* source, const SDL_Rect& region, int width, int height)
+{
+    SDL_Surface* part = CreateSurface(region.w, region.h);
+    if (!part)
+        return nullptr;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(source, &mode);
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_Rect from = region;
+    SDL_BlitSurface(source, &from, part, nullptr);
+    SDL_SetSurfaceBlendMode(source, mode);
+    SDL_Surface* scaled = Scale(part, width, height);
+    SDL_FreeSurface(part);
+    return scaled;
+}
+
 SDL_Rect AlphaBounds(SDL_Surface* surface)
 {
     Argb src(surface);
@@ -178,6 +194,19 @@ SDL_Rect AlphaBounds(SDL_Surface* surface)
     if (maxX < 0)
         return {0, 0, 0, 0};
     return {minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
+bool IsOpaque(SDL_Surface* surface)
+{
+    Argb src(surface);
+    for (int y = 0; y < src.surface->h; ++y)
+    {
+        const uint32_t* row = src.Row(y);
+        for (int x = 0; x < src.surface->w; ++x)
+            if ((row[x] >> 24) != 0xff)
+                return false;
+    }
+    return true;
 }
 
 void BlendOnto(SDL_Surface* source, SDL_Surface* target, int x, int y)

@@ -92,3 +92,46 @@ TEST_F(SdlRenderBackendTest, TexturesOfAReplacedBackendAreInvalid)
     EXPECT_EQ(texture->Id(), 0u);
 }
 } // namespace
+
+namespace
+{
+TEST_F(SdlRenderBackendTest, SteadilyStretchedQuadsAreDrawnFromAResizedCopy)
+{
+    auto& backend = static_cast<SdlRenderBackend&>(Renderer::Backend());
+    SDL_Surface* half = SurfaceOps::CreateSurface(8, 8);
+    SDL_Rect left{0, 0, 4, 8};
+    SDL_FillRect(half, &left, 0xffff0000);
+    auto texture = Texture::FromSurface(half, "half");
+    SDL_FreeSurface(half);
+
+    auto frame = [&](float size)
+    {
+        DrawList& list = Renderer::FrameList();
+        list.Clear();
+        list.AddQuad(texture->Id(), {0, 0, 8, 8}, {10, 10, size, size}, 0xffffffff);
+        Renderer::EndFrame();
+    };
+    // A size that changes every frame (a tween) is stretched each time.
+    for (float size = 40; size < 45; ++size)
+        frame(size);
+    EXPECT_EQ(backend.ScaledCopyCount(), 0u);
+    frame(64);
+    frame(64);
+    frame(64);
+    EXPECT_EQ(backend.ScaledCopyCount(), 1u);
+
+    std::string path = (dir / "copy.png").string();
+    Renderer::RequestScreenshot(path);
+    frame(64);
+    SDL_Surface* saved = IMG_Load(path.c_str());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(PixelAt(saved, 20, 40), 0xffff0000u);
+    EXPECT_EQ(PixelAt(saved, 60, 40), 0xff000000u);
+    EXPECT_EQ(PixelAt(saved, 80, 40), 0xff000000u);
+    SDL_FreeSurface(saved);
+
+    // Copies go with their texture.
+    texture.reset();
+    EXPECT_EQ(backend.ScaledCopyCount(), 0u);
+}
+} // namespace
