@@ -1,20 +1,15 @@
 #include "VornSDK/VornSDKAnalyticsContext.h"
 
 #include "Vorn.Runtime/Analytics/Analytics.h"
-#include "Vorn.Runtime/Analytics/AnalyticsEnvironment.h"
 #include "Vorn.Runtime/Analytics/CloudPlatformState.h"
-
-#include <algorithm>
-#include <atomic>
+#include "Vorn.Runtime/Identity/ZEBConfig.h"
+#include "VornSDK/VornSDK.h"
+#include "VornSDK/VornSDKModel.h"
 
 namespace Vorn
 {
-namespace
-{
-std::atomic<int> g_bLevel = 0;
-std::atomic<int> g_bPlay = 0;
-} // namespace
-
+// The start flags belong to the facade's start-up chain; until it reports them, the analytics
+// hub's start and the cloud platform's availability say the same.
 bool VornSDKAnalyticsContext::IsInitialSuccess()
 {
     return Analytics::IsInitialized();
@@ -27,61 +22,61 @@ bool VornSDKAnalyticsContext::IsFirebaseReady()
 
 int VornSDKAnalyticsContext::ModelBLevel()
 {
-    return g_bLevel;
+    return VornSDK::Model().BLevel();
 }
 
 void VornSDKAnalyticsContext::SetModelBLevel(int bLevel)
 {
-    g_bLevel = std::max(g_bLevel.load(), bLevel);
+    VornSDK::Model().SetBLevel(bLevel);
 }
 
 int VornSDKAnalyticsContext::ModelBPlay()
 {
-    return g_bPlay;
+    return VornSDK::Model().BPlay();
 }
 
 void VornSDKAnalyticsContext::SetModelBPlay(int bPlay)
 {
-    g_bPlay = bPlay;
+    VornSDK::Model().SetBPlay(bPlay);
 }
 
 bool VornSDKAnalyticsContext::ModelIsPayer()
 {
-    return false;
+    return VornSDK::Model().IsIapUser();
 }
 
 std::string VornSDKAnalyticsContext::Uid()
 {
-    return AnalyticsEnvironment::Uid();
+    return ZEBConfig::ZEB_UID();
 }
 
 std::string VornSDKAnalyticsContext::DeviceId()
 {
-    return AnalyticsEnvironment::DeviceId();
+    return ZEBConfig::ZEB_DEVICE_ID();
 }
 
 std::string VornSDKAnalyticsContext::FirstOpenTime()
 {
-    return AnalyticsEnvironment::FirstOpenTimeMs();
+    return ZEBConfig::FIRST_OPEN_TIME();
 }
 
 std::string VornSDKAnalyticsContext::UserCreatedTimestamp()
 {
-    return "";
+    return ZEBConfig::USER_CREATED_TIMESTAMP();
 }
 
 std::string VornSDKAnalyticsContext::Idfa()
 {
-    return "no_support_for_android";
+    return ZEBConfig::IDFA();
 }
 
 std::string VornSDKAnalyticsContext::Idfv()
 {
-    return "no_support_for_android";
+    return ZEBConfig::IDFV();
 }
 
 std::string VornSDKAnalyticsContext::AndroidId()
 {
-    return "not_set";
+    return ZEBConfig::ANDROID_ID();
 }
 } // namespace Vorn

@@ -4,7 +4,7 @@
 #include "Vorn.Runtime/Analytics/EventData.h"
 #include "Vorn.Runtime/Analytics/IAPOrderInfo.h"
 #include "Vorn.Runtime/Analytics/ITrackingEvent.h"
-#include "Vorn.Runtime/Analytics/TchFbModeEnum.h"
+#include "Vorn.Runtime/Settings/VornServicesConfig.h"
 
 #include <exception>
 #include <optional>

@@ -1,10 +1,15 @@
 #include "Vorn.Runtime/Analytics/AnalyticsEnvironment.h"
 
 #include "Engine/Core/MainThreadQueue.h"
-#include "Engine/Storage/PreferenceStore.h"
 #include "Vorn.Runtime/Analytics/AbstractEventDriver.h"
+#include "Vorn.Runtime/Identity/DeviceInfoData.h"
+#include "Vorn.Runtime/Identity/ZEBConfig.h"
 #include "Vorn.Runtime/Log/Log.h"
+#include "Vorn.Runtime/RemoteConfig/RemoteConfigManager.h"
+#include "Vorn.Runtime/Settings/VornSettings.h"
 #include "Vorn.Runtime/Utils/CoroutineHelper.h"
+#include "Vorn.Runtime/Utils/NetworkUtil.h"
+#include "VornSDK/VornSDK.h"
 
 #include <algorithm>
 #include <map>
@@ -33,47 +38,50 @@ EnvironmentState& State()
 
 std::string AnalyticsEnvironment::Uid()
 {
-    return Engine::PreferenceStore::Default().GetString("ZEB_UID", "");
+    return ZEBConfig::ZEB_UID();
 }
 
 std::string AnalyticsEnvironment::DeviceId()
 {
-    return Engine::PreferenceStore::Default().GetString("SavedDeviceId", "");
+    return ZEBConfig::ZEB_DEVICE_ID();
 }
 
 std::string AnalyticsEnvironment::AppId()
 {
-    return "";
+    return ZEBConfig::ZEB_X_APP_ID();
 }
 
 std::string AnalyticsEnvironment::CountryCode()
 {
-    return "US";
+    return ZEBConfig::GetCountryCode();
 }
 
 std::string AnalyticsEnvironment::FirstOpenTimeMs()
 {
-    return Engine::PreferenceStore::Default().GetString("FIRST_OPEN_TIME", "");
+    return ZEBConfig::FIRST_OPEN_TIME();
 }
 
 std::string AnalyticsEnvironment::DeviceInfoHeader()
 {
-    return "";
+    return DeviceInfoData().ToString();
 }
 
 std::string AnalyticsEnvironment::BundleId()
 {
-    return "";
+    return ZEBConfig::ZEB_APP_PACKAGE_NAME();
 }
 
 int AnalyticsEnvironment::LevelEndSuccessNum()
 {
-    return 50;
+    return VornSettings::Instance().AnalyticsSetting.levelEndSuccessNum;
 }
 
 std::vector<AnalyticsEnvironment::AdjustEventToken> AnalyticsEnvironment::AdjustEventList()
 {
-    return {};
+    std::vector<AdjustEventToken> tokens;
+    for (const auto& entry : VornSettings::Instance().AnalyticsSetting.adjustEventList)
+        tokens.push_back({entry.EventName, entry.AndroidToken});
+    return tokens;
 }
 
 std::size_t AnalyticsEnvironment::AnalyticsBufferCapacity()
@@ -83,8 +91,13 @@ std::size_t AnalyticsEnvironment::AnalyticsBufferCapacity()
 
 std::string AnalyticsEnvironment::InternetReachability()
 {
-    std::lock_guard lock(State().mutex);
-    return State().reachability.value_or("ReachableViaLocalAreaNetwork");
+    {
+        std::lock_guard lock(State().mutex);
+        if (State().reachability)
+            return *State().reachability;
+    }
+    // The engine tells reachable from not, not the kind of network.
+    return NetworkUtil::IsNetAvailable() ? "ReachableViaLocalAreaNetwork" : "NotReachable";
 }
 
 bool AnalyticsEnvironment::IsNetAvailable()
@@ -98,9 +111,13 @@ void AnalyticsEnvironment::SetReachabilityOverride(std::optional<std::string> re
     State().reachability = std::move(reachability);
 }
 
-std::optional<std::string> AnalyticsEnvironment::RemoteString(const std::string&)
+std::optional<std::string> AnalyticsEnvironment::RemoteString(const std::string& key)
 {
-    return std::nullopt;
+    const RemoteConfigManager* manager = VornSDK::GetRemoteConfigManager();
+    VornConfigValue value;
+    if (!manager || !manager->TryGetRemoteData(key, value))
+        return std::nullopt;
+    return value.Value;
 }
 
 void AnalyticsEnvironment::DeliverNativeMessage(const std::string& objectName, const std::string&,

@@ -15,6 +15,7 @@ protected:
     {
         AnalyticsFixture::SetUp();
         Engine::PreferenceStore::Default().SetString("FIRST_OPEN_TIME", std::to_string(StartMs));
+        ZEBConfig::ClearMemory();
         AdjustService::Instance().Reset();
     }
 

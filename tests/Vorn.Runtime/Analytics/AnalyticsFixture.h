@@ -19,8 +19,13 @@
 #include "Vorn.Runtime/Analytics/FBService.h"
 #include "Vorn.Runtime/Analytics/VornAnalytics.h"
 #include "Vorn.Runtime/Analytics/VornAnalyticsConfigManager.h"
+#include "Vorn.Runtime/Identity/ZEBConfig.h"
 #include "Vorn.Runtime/Log/Log.h"
+#include "Vorn.Runtime/RemoteConfig/RemoteConfigManager.h"
+#include "Vorn.Runtime/Settings/VornSettings.h"
 #include "Vorn.Runtime/Utils/WallClock.h"
+#include "VornSDK/VornSDK.h"
+#include "VornSDK/VornSDKModel.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -102,13 +107,17 @@ protected:
         Vorn::CrashlyticsAgent::Reset();
         Vorn::AnalyticRecordManager::Instance().Reset();
         Vorn::VornAnalyticsConfigManager::ResetCache();
+        Vorn::ZEBConfig::ClearMemory();
+        Vorn::VornSettings::Unload();
+        Vorn::VornSDK::SetRemoteConfigManager(nullptr);
+        Vorn::VornSDK::Model().Load();
         Vorn::AdjustService::Instance().Reset();
     }
 
     // Every service started and every driver delivering.
     void StartAllServices()
     {
-        Engine::PreferenceStore::Default().SetString("ZEB_UID", "uid-1");
+        Vorn::ZEBConfig::SetZEB_UID("uid-1");
         Vorn::Analytics::Init();
         Vorn::Analytics::OnFirebaseInitCompleted();
         Vorn::FBService::Instance().StartService(&Vorn::Analytics::OnFBInitComplete);
@@ -117,7 +126,6 @@ protected:
         Vorn::Analytics::ShouldFlushVornEvents();
         recorder->Clear();
     }
-
 
     // What the own agent's plugin received, in order.
     std::vector<OwnEvent> OwnEvents() const

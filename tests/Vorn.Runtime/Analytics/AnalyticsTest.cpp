@@ -1,5 +1,4 @@
 #include "AnalyticsFixture.h"
-
 #include "Vorn.Runtime/Analytics/AbstractEventDriver.h"
 #include "Vorn.Runtime/Analytics/TrackingEvent.h"
 
@@ -23,7 +22,7 @@ class AnalyticsTest : public AnalyticsFixture
 // that service reports its start; properties and identifiers go first.
 TEST_F(AnalyticsTest, EventsTrackedBeforeEachStartReachEachServiceInOrderAfterIt)
 {
-    Engine::PreferenceStore::Default().SetString("ZEB_UID", "uid-7");
+    ZEBConfig::SetZEB_UID("uid-7");
     Analytics::Init();
     Analytics::TrackEvent(Event("first"));
     Analytics::SetUserProperty("coin", "10");
@@ -34,14 +33,15 @@ TEST_F(AnalyticsTest, EventsTrackedBeforeEachStartReachEachServiceInOrderAfterIt
     EXPECT_TRUE(recorder->Calls("LogAppEvent").empty());
 
     Analytics::OnFirebaseInitCompleted();
-    EXPECT_EQ(Trace("cloud"), (std::vector<std::string>{"SetAnalyticsCollectionEnabled", "SetSessionTimeoutDuration",
-                                                        "SetUserId", "SetUserProperty:coin", "SetUserProperty:user_id",
-                                                        "LogEvent:first", "LogEvent:second", "LogEvent:third"}));
+    EXPECT_EQ(Trace("cloud"),
+              (std::vector<std::string>{"SetAnalyticsCollectionEnabled", "SetSessionTimeoutDuration",
+                                        "SetUserId", "SetUserProperty:coin", "SetUserProperty:user_id",
+                                        "LogEvent:first", "LogEvent:second", "LogEvent:third"}));
 
     FBService::Instance().StartService(&Analytics::OnFBInitComplete);
-    EXPECT_EQ(Trace("social"), (std::vector<std::string>{"Init", "ActivateApp", "SetAdvertiserIDCollectionEnabled",
-                                                         "SetAutoLogAppEventsEnabled", "LogAppEvent:first",
-                                                         "LogAppEvent:third"}));
+    EXPECT_EQ(Trace("social"), (std::vector<std::string>{
+                                   "Init", "ActivateApp", "SetAdvertiserIDCollectionEnabled",
+                                   "SetAutoLogAppEventsEnabled", "LogAppEvent:first", "LogAppEvent:third"}));
 
     Analytics::InitVornAnalyticService("fid-1", "1.3.0");
     EXPECT_TRUE(Calls("agent", "LogEvent").empty());
@@ -94,8 +94,9 @@ TEST_F(AnalyticsTest, PredefinedPropertiesTakeTheirValueRules)
     std::vector<std::pair<std::string, std::string>> properties;
     for (const auto& call : Calls("cloud", "SetUserProperty"))
         properties.emplace_back(call.args["name"], call.args["value"]);
-    EXPECT_EQ(properties, (std::vector<std::pair<std::string, std::string>>{
-                              {"ad_id", "not_set"}, {"is_iap_user", "true"}, {"b_level", "0"}, {"adjust_id", "adj-1"}}));
+    EXPECT_EQ(properties,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"ad_id", "not_set"}, {"is_iap_user", "true"}, {"b_level", "0"}, {"adjust_id", "adj-1"}}));
 }
 
 TEST_F(AnalyticsTest, TchFbModeIgnoresUndefinedValues)
@@ -118,7 +119,7 @@ TEST_F(AnalyticsTest, OwnAgentFlushWaitsForTheBackendUserIdAndStartsOnce)
     EXPECT_FALSE(Analytics::VornEventDriver()->IsReady());
     EXPECT_EQ(Calls("agent", "LogEvent").size(), 0u);
 
-    Engine::PreferenceStore::Default().SetString("ZEB_UID", "uid-9");
+    ZEBConfig::SetZEB_UID("uid-9");
     Analytics::ShouldFlushVornEvents();
     EXPECT_TRUE(Analytics::VornEventDriver()->IsReady());
     ASSERT_EQ(Calls("agent", "LogEvent").size(), 1u);
@@ -151,7 +152,7 @@ TEST_F(AnalyticsTest, TheDeviceIdNeverReachesTheLog)
     Analytics::Init();
     Analytics::SetDeviceId("secret-device-42");
     Analytics::OnFirebaseInitCompleted();
-    Engine::PreferenceStore::Default().SetString("ZEB_UID", "uid");
+    ZEBConfig::SetZEB_UID("uid");
     Analytics::InitVornAnalyticService("fid", "1.3.0");
     Analytics::ShouldFlushVornEvents();
     EXPECT_EQ(Calls("agent", "SetDeviceId").at(0).args["id"], "secret-device-42");

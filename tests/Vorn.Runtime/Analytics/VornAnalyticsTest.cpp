@@ -26,6 +26,8 @@ protected:
         Engine::MainThreadQueue::Drain();
     }
 
+    static std::string Country() { return AnalyticsEnvironment::CountryCode(); }
+
     std::vector<std::string> DevAudits() const
     {
         std::vector<std::string> audits;
@@ -108,12 +110,12 @@ TEST_F(VornAnalyticsTest, FirstErrorOfTheSessionAlsoSendsTheAuditSnapshot)
     PluginSays(1003, "dns");
     const auto audits = DevAudits();
     ASSERT_EQ(audits.size(), 2u);
-    EXPECT_EQ(audits[0],
-              R"({"item_name":"0","country":"US","network":"ReachableViaLocalAreaNetwork","exp":"B",)"
-              R"("item_category":"analytics_audit","err":"Empty","events_total":3})");
-    EXPECT_EQ(audits[1],
-              R"({"item_name":"EVENT_LOOKUP","country":"US","network":"ReachableViaLocalAreaNetwork",)"
-              R"("exp":"B","item_category":"va_dns","err":"dns"})");
+    EXPECT_EQ(audits[0], R"({"item_name":"0","country":")" + Country() +
+                             R"(","network":"ReachableViaLocalAreaNetwork","exp":"B",)"
+                             R"("item_category":"analytics_audit","err":"Empty","events_total":3})");
+    EXPECT_EQ(audits[1], R"({"item_name":"EVENT_LOOKUP","country":")" + Country() +
+                             R"(","network":"ReachableViaLocalAreaNetwork",)"
+                             R"("exp":"B","item_category":"va_dns","err":"dns"})");
 
     // Within five minutes no second snapshot.
     PluginSays(1004, "active");
