@@ -1,6 +1,8 @@
 #include "AnalyticsFixture.h"
 #include "Engine/Core/MainThreadQueue.h"
+#include "Platform/RemoteConfig/ScriptedRemoteConfigService.h"
 #include "Vorn.Runtime/Analytics/AnalyticsAgentMock.h"
+#include "Vorn.Runtime/RemoteConfig/RemoteConfigManager.h"
 
 namespace
 {
@@ -51,6 +53,49 @@ TEST_F(VornAnalyticsTest, AStoredGroupUnknownToTheDefaultFallsBackToItsFirstEntr
     const auto config = VornAnalyticsConfigManager::GetInitParams();
     EXPECT_EQ(config.groupId, "B");
     EXPECT_EQ(VornAnalyticsConfigManager::GetLocalExperimentGroupId(), "B");
+}
+
+// The remote experiments are read through the SDK's remote configuration, and only once the cloud
+// platform is up.
+class RemoteExperimentTest : public VornAnalyticsTest
+{
+protected:
+    void UseRemote(const std::string& json)
+    {
+        VornSDK::SetRemoteConfigManager(std::make_unique<RemoteConfigManager>(
+            RemoteDefaults{{"vorn_analytics_exp", json}}, nullptr, false,
+            std::make_shared<Platform::ScriptedRemoteConfigService>()));
+    }
+};
+
+TEST_F(RemoteExperimentTest, AnEnabledRemoteExperimentGivesItsFirstGroup)
+{
+    UseRemote(R"({"enable":true,"experiments":[{"groupId":"R1","baseUrl":"http://127.0.0.1:9/c",)"
+              R"("uploadIpAddress":[],"enableErrorLog":true},{"groupId":"R2"}]})");
+    const auto config = VornAnalyticsConfigManager::GetInitParams();
+    EXPECT_EQ(config.groupId, "R1");
+    EXPECT_EQ(config.baseUrl, "http://127.0.0.1:9/c");
+    EXPECT_TRUE(config.enableErrorLog);
+    EXPECT_EQ(VornAnalyticsConfigManager::GetLocalExperimentGroupId(), "R1");
+}
+
+TEST_F(RemoteExperimentTest, ADisabledRemoteExperimentFallsBackToTheDefaultWithAWarning)
+{
+    Log::SetLogLevel(LogLevel::Max);
+    UseRemote(R"({"enable":false,"experiments":[{"groupId":"R1"}]})");
+    EXPECT_EQ(VornAnalyticsConfigManager::GetInitParams().groupId, "B");
+    EXPECT_TRUE(LogContains("[SDK][YOT][EXP] --- #2.2 Analytics EXP Disabled -> using DefaultData"));
+}
+
+TEST_F(RemoteExperimentTest, UnreadableRemoteTextOrADownCloudPlatformUseTheDefault)
+{
+    UseRemote("{broken");
+    EXPECT_EQ(VornAnalyticsConfigManager::GetInitParams().groupId, "B");
+    UseRemote(R"({"experiments":[{"groupId":"R1"}]})");
+    CloudPlatformState::SetFirebaseInitialized(false);
+    EXPECT_EQ(VornAnalyticsConfigManager::GetInitParams().groupId, "B");
+    CloudPlatformState::SetFirebaseInitialized(true);
+    EXPECT_EQ(VornAnalyticsConfigManager::GetInitParams().groupId, "R1");
 }
 
 TEST_F(VornAnalyticsTest, ParseRejectsEmptyAndBrokenTextAndKeepsGoodFields)
