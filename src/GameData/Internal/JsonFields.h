@@ -18,7 +18,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-inline const nlohmann::json* FindField(const nlohmann::json& object, const char* key)
+template <class J> const J* FindField(const J& object, const char* key)
 {
     auto it = object.find(key);
     return it == object.end() || it->is_null() ? nullptr : &*it;
@@ -29,14 +29,15 @@ inline const nlohmann::json* FindField(const nlohmann::json& object, const char*
     throw JsonFieldError(std::string("\"") + key + "\" is not " + expected);
 }
 
-inline void ReadField(const nlohmann::json& object, const char* key, int32_t& out)
+template <class J> void ReadField(const J& object, const char* key, int32_t& out)
 {
-    const nlohmann::json* value = FindField(object, key);
+    const J* value = FindField(object, key);
     if (!value)
         return;
     if (value->is_number_unsigned())
     {
-        auto v = value->get<uint64_t>();
+        uint64_t v = 0;
+        value->get_to(v);
         if (v > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
             WrongField(key, "a 32-bit integer");
         out = static_cast<int32_t>(v);
@@ -44,46 +45,47 @@ inline void ReadField(const nlohmann::json& object, const char* key, int32_t& ou
     }
     if (!value->is_number_integer())
         WrongField(key, "an integer");
-    auto v = value->get<int64_t>();
+    int64_t v = 0;
+    value->get_to(v);
     if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
         WrongField(key, "a 32-bit integer");
     out = static_cast<int32_t>(v);
 }
 
-inline void ReadField(const nlohmann::json& object, const char* key, bool& out)
+template <class J> void ReadField(const J& object, const char* key, bool& out)
 {
-    if (const nlohmann::json* value = FindField(object, key))
+    if (const J* value = FindField(object, key))
     {
         if (!value->is_boolean())
             WrongField(key, "a boolean");
-        out = value->get<bool>();
+        value->get_to(out);
     }
 }
 
-inline void ReadField(const nlohmann::json& object, const char* key, double& out)
+template <class J> void ReadField(const J& object, const char* key, double& out)
 {
-    if (const nlohmann::json* value = FindField(object, key))
+    if (const J* value = FindField(object, key))
     {
         if (!value->is_number())
             WrongField(key, "a number");
-        out = value->get<double>();
+        value->get_to(out);
     }
 }
 
-inline void ReadField(const nlohmann::json& object, const char* key, std::string& out)
+template <class J> void ReadField(const J& object, const char* key, std::string& out)
 {
-    if (const nlohmann::json* value = FindField(object, key))
+    if (const J* value = FindField(object, key))
     {
         if (!value->is_string())
             WrongField(key, "a text");
-        out = value->get<std::string>();
+        value->get_to(out);
     }
 }
 
 // A list of records: each element is read with its own from_json.
-template <class T> void ReadField(const nlohmann::json& object, const char* key, std::vector<T>& out)
+template <class J, class T> void ReadField(const J& object, const char* key, std::vector<T>& out)
 {
-    const nlohmann::json* value = FindField(object, key);
+    const J* value = FindField(object, key);
     if (!value)
         return;
     if (!value->is_array())
@@ -95,7 +97,8 @@ template <class T> void ReadField(const nlohmann::json& object, const char* key,
         T item{};
         if constexpr (std::is_same_v<T, int32_t>)
         {
-            nlohmann::json wrapper{{key, element}};
+            J wrapper = J::object();
+            wrapper[key] = element;
             ReadField(wrapper, key, item);
         }
         else
@@ -110,7 +113,7 @@ template <class T> void ReadField(const nlohmann::json& object, const char* key,
 }
 
 // The object or a JsonFieldError.
-inline const nlohmann::json& RequireObject(const nlohmann::json& json)
+template <class J> const J& RequireObject(const J& json)
 {
     if (!json.is_object())
         throw JsonFieldError("the value is not a JSON object");

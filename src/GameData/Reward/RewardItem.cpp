@@ -29,15 +29,33 @@ RewardItem::RewardItem(std::string_view rewardStr)
 int32_t RewardItem::ParseInt(std::string_view text)
 {
     text = Trim(text);
-    // from_chars takes a minus but not a plus.
+    // from_chars takes a minus but not a plus; "+-5" is no number either.
     if (!text.empty() && text.front() == '+')
+    {
         text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-')
+            return 0;
+    }
     int32_t value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty())
         return 0;
     return value;
 }
+
+namespace
+{
+template <class J> void ReadItem(const J& json, RewardItem& item)
+{
+    item = RewardItem();
+    if (!json.is_object())
+        return;
+    if (auto it = json.find("id"); it != json.end() && it->is_number_integer())
+        item.id = RewardItem::ParseInt(it->dump());
+    if (auto it = json.find("num"); it != json.end() && it->is_number_integer())
+        item.num = RewardItem::ParseInt(it->dump());
+}
+} // namespace
 
 void to_json(nlohmann::json& json, const RewardItem& item)
 {
@@ -46,11 +64,15 @@ void to_json(nlohmann::json& json, const RewardItem& item)
 
 void from_json(const nlohmann::json& json, RewardItem& item)
 {
-    item = RewardItem();
-    if (!json.is_object())
-        return;
-    if (auto it = json.find("id"); it != json.end() && it->is_number_integer())
-        item.id = it->get<int32_t>();
-    if (auto it = json.find("num"); it != json.end() && it->is_number_integer())
-        item.num = it->get<int32_t>();
+    ReadItem(json, item);
+}
+
+void to_json(nlohmann::ordered_json& json, const RewardItem& item)
+{
+    json = nlohmann::ordered_json{{"id", item.id}, {"num", item.num}};
+}
+
+void from_json(const nlohmann::ordered_json& json, RewardItem& item)
+{
+    ReadItem(json, item);
 }

@@ -28,3 +28,5 @@ public:
 // {"id":90001,"num":20}; missing fields read as 0.
 void to_json(nlohmann::json& json, const RewardItem& item);
 void from_json(const nlohmann::json& json, RewardItem& item);
+void to_json(nlohmann::ordered_json& json, const RewardItem& item);
+void from_json(const nlohmann::ordered_json& json, RewardItem& item);
