@@ -311,12 +311,10 @@ void AdjustService::TrackEvent(const std::string& eventToken, const EventData* d
     event.eventToken = eventToken;
     if (data && data->is_object())
     {
+        event.callbackParameters.reserve(data->size());
         for (const auto& [key, value] : data->items())
-        {
-            const std::string text = EventDataUtil::ValueText(value);
-            event.callbackParameters.emplace_back(key, text);
-            event.partnerParameters.emplace_back(key, text);
-        }
+            event.callbackParameters.emplace_back(key, EventDataUtil::ValueText(value));
+        event.partnerParameters = event.callbackParameters;
     }
     Info("<color=#88ff00>--- Report Normal Event -> token:{0}</color>", AnalyticsLogMask::Hidden(eventToken));
     AnalyticsPlatform::Attribution()->TrackEvent(event);

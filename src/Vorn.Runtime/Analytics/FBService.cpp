@@ -49,40 +49,53 @@ bool FBService::IsStarted() const
     return _started;
 }
 
+namespace
+{
+// The kit when it is up; null, with the error line, when it is not.
+std::shared_ptr<Platform::ISocialKit> ReadyKit()
+{
+    auto kit = AnalyticsPlatform::SocialKit();
+    if (kit->IsInitialized())
+        return kit;
+    Log::E("", "[FB] FB is not initialized, please call <FBService.StartService> first.");
+    return nullptr;
+}
+} // namespace
+
 bool FBService::IsReady()
 {
-    if (AnalyticsPlatform::SocialKit()->IsInitialized())
-        return true;
-    Log::E("", "[FB] FB is not initialized, please call <FBService.StartService> first.");
-    return false;
+    return ReadyKit() != nullptr;
 }
 
 void FBService::LogEvent(const std::string& eventName, std::optional<float> valueToSum, const EventData* data)
 {
-    if (!IsReady())
+    auto kit = ReadyKit();
+    if (!kit)
         return;
     Log::I("", "[FB] --- driver LogEvent: {0}", eventName);
-    AnalyticsPlatform::SocialKit()->LogAppEvent(eventName, valueToSum, data);
+    kit->LogAppEvent(eventName, valueToSum, data);
 }
 
 void FBService::LogSpendCredits(float valueToSum, const std::string& contentId,
                                 const std::string& contentType)
 {
-    if (!IsReady())
+    auto kit = ReadyKit();
+    if (!kit)
         return;
     Log::I("", "{0} --- driver LogSpendCredits: {1}", Tag, valueToSum);
     EventData parameters = EventData::object();
     parameters["fb_content_id"] = contentId;
     parameters["fb_content_type"] = contentType;
-    AnalyticsPlatform::SocialKit()->LogAppEvent("fb_mobile_spent_credits", valueToSum, &parameters);
+    kit->LogAppEvent("fb_mobile_spent_credits", valueToSum, &parameters);
 }
 
 void FBService::LogPurchase(float valueToSum, const std::string& currency, const EventData* data)
 {
-    if (!IsReady())
+    auto kit = ReadyKit();
+    if (!kit)
         return;
     Log::I("", "{0} --- driver LogPurchase: {1}", Tag, valueToSum);
-    AnalyticsPlatform::SocialKit()->LogPurchase(valueToSum, currency, data);
+    kit->LogPurchase(valueToSum, currency, data);
 }
 
 void FBService::Reset()
