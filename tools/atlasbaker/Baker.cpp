@@ -119,7 +119,7 @@ SDL_Surface* Baker::RenderGlyph(const std::string& glyph, const std::string& fon
     return scaled;
 }
 
-bool Baker::Bake(const std::string& descriptionPath, const std::string& outDir)
+bool Baker::Bake(const std::string& descriptionPath, const std::string& outDir, std::string* bakedName)
 {
     std::ifstream in(descriptionPath);
     std::stringstream buffer;
@@ -251,5 +251,7 @@ bool Baker::Bake(const std::string& descriptionPath, const std::string& outDir)
         fmt::print(stderr, "atlasbaker: cannot write {}\n", jsonPath);
         return false;
     }
+    if (bakedName)
+        *bakedName = name;
     return true;
 }

@@ -19,7 +19,8 @@ public:
 
     // False with a message on stderr when the description or a glyph is bad: a broken atlas must
     // fail the build instead of shipping blank tiles.
-    bool Bake(const std::string& descriptionPath, const std::string& outDir);
+    // name receives the atlas's name.
+    bool Bake(const std::string& descriptionPath, const std::string& outDir, std::string* name = nullptr);
 
 private:
     SDL_Surface* RenderGlyph(const std::string& glyph, const std::string& font, const std::string& color,

@@ -1,18 +1,48 @@
-// atlasbaker --font KEY=PATH ... --out DIR DESCRIPTION.json ...
+// atlasbaker --font KEY=PATH ... --out DIR [--catalogue FILE] DESCRIPTION.json ...
 #include "Baker.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <cstring>
+#include <filesystem>
 #include <fmt/core.h>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
+
+namespace
+{
+// The catalogue fragment: key "Atlases/<name>" for each atlas JSON, labelled "atlas", with paths
+// relative to the asset root (the folder above the catalogue.d folder).
+bool WriteCatalogue(const std::string& file, const std::string& outDir, const std::vector<std::string>& names)
+{
+    namespace fs = std::filesystem;
+    fs::path root = fs::path(file).parent_path().parent_path();
+    fs::create_directories(fs::path(file).parent_path());
+    std::ofstream out(file, std::ios::trunc);
+    out << "{\n  \"assets\": {\n";
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        fs::path json = fs::relative(fs::path(outDir) / (names[i] + ".json"), root);
+        out << fmt::format("    \"Atlases/{}\": {{\"path\": \"{}\", \"labels\": [\"atlas\"]}}{}\n", names[i],
+                           json.generic_string(), i + 1 < names.size() ? "," : "");
+    }
+    out << "  }\n}\n";
+    if (!out)
+    {
+        fmt::print(stderr, "atlasbaker: cannot write {}\n", file);
+        return false;
+    }
+    return true;
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
     std::map<std::string, std::string> fonts;
     std::string outDir;
+    std::string catalogue;
     std::vector<std::string> descriptions;
     for (int i = 1; i < argc; ++i)
     {
@@ -30,12 +60,16 @@ int main(int argc, char** argv)
         }
         else if (arg == "--out" && i + 1 < argc)
             outDir = argv[++i];
+        else if (arg == "--catalogue" && i + 1 < argc)
+            catalogue = argv[++i];
         else
             descriptions.push_back(arg);
     }
     if (outDir.empty() || descriptions.empty())
     {
-        fmt::print(stderr, "usage: atlasbaker --font KEY=PATH ... --out DIR DESCRIPTION.json ...\n");
+        fmt::print(
+            stderr,
+            "usage: atlasbaker --font KEY=PATH ... --out DIR [--catalogue FILE] DESCRIPTION.json ...\n");
         return 2;
     }
     if (TTF_Init() != 0)
@@ -45,8 +79,17 @@ int main(int argc, char** argv)
     }
     Baker baker(fonts);
     int failures = 0;
+    std::vector<std::string> names;
     for (const std::string& description : descriptions)
-        failures += baker.Bake(description, outDir) ? 0 : 1;
+    {
+        std::string name;
+        if (baker.Bake(description, outDir, &name))
+            names.push_back(name);
+        else
+            ++failures;
+    }
+    if (failures == 0 && !catalogue.empty() && !WriteCatalogue(catalogue, outDir, names))
+        ++failures;
     TTF_Quit();
     SDL_Quit();
     return failures == 0 ? 0 : 1;

@@ -1,5 +1,6 @@
 #include "Engine/Render/SpriteAtlas.h"
 
+#include "Engine/Assets/AssetCatalogue.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Debug.h"
 #include "Engine/Render/AtlasFormat.h"
@@ -35,6 +36,27 @@ void ReportOnce(const std::string& what, const std::string& line)
 }
 } // namespace
 
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Build(std::string name, const AtlasFormat& format,
+                                                const std::shared_ptr<Texture>& texture,
+                                                const std::string& origin)
+{
+    if (texture->Width() < format.width || texture->Height() < format.height)
+    {
+        ReportOnce(origin, "Sprite atlas " + origin + " is larger than its picture");
+        return nullptr;
+    }
+    auto atlas = std::make_shared<SpriteAtlas>();
+    atlas->_name = std::move(name);
+    for (const AtlasSpriteRect& rect : format.sprites)
+    {
+        std::array<int, 4> border{rect.border[0], rect.border[1], rect.border[2], rect.border[3]};
+        atlas->_sprites[rect.name] =
+            std::make_shared<Sprite>(rect.name, texture, SDL_Rect{rect.x, rect.y, rect.w, rect.h}, border,
+                                     atlas->_name + "/" + rect.name);
+    }
+    return atlas;
+}
+
 std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::string& jsonPath)
 {
     std::ifstream in(jsonPath, std::ios::binary);
@@ -56,21 +78,23 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::string& jsonPath)
     std::shared_ptr<Texture> texture = TextureCache::Load(picture.string());
     if (!texture)
         return nullptr;
-    if (texture->Width() < format->width || texture->Height() < format->height)
+    return Build(std::filesystem::path(jsonPath).stem().string(), *format, texture, jsonPath);
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::FromData(std::string name, std::string_view json,
+                                                   std::string_view pictureBytes)
+{
+    std::string error;
+    std::optional<AtlasFormat> format = AtlasFormat::FromJson(json, &error);
+    if (!format)
     {
-        ReportOnce(jsonPath, "Sprite atlas " + jsonPath + " is larger than its picture " + picture.string());
+        Debug::LogError("Sprite atlas " + name + " is broken: " + error);
         return nullptr;
     }
-    auto atlas = std::make_shared<SpriteAtlas>();
-    atlas->_name = std::filesystem::path(jsonPath).stem().string();
-    for (const AtlasSpriteRect& rect : format->sprites)
-    {
-        std::array<int, 4> border{rect.border[0], rect.border[1], rect.border[2], rect.border[3]};
-        atlas->_sprites[rect.name] =
-            std::make_shared<Sprite>(rect.name, texture, SDL_Rect{rect.x, rect.y, rect.w, rect.h}, border,
-                                     atlas->_name + "/" + rect.name);
-    }
-    return atlas;
+    std::shared_ptr<Texture> texture = TextureCache::FromImageBytes(pictureBytes, name);
+    if (!texture)
+        return nullptr;
+    return Build(name, *format, texture, name);
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view name)
@@ -79,7 +103,10 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view name)
     std::string key(name);
     if (auto found = cache.byName.find(key); found != cache.byName.end())
         return found->second;
-    std::shared_ptr<SpriteAtlas> atlas = LoadFile(Application::AssetsPath() + "/atlases/" + key + ".json");
+    std::filesystem::path path = AssetCatalogue::Default().PathOf("Atlases/" + key);
+    if (path.empty())
+        path = std::filesystem::path(Application::AssetsPath()) / "atlases" / (key + ".json");
+    std::shared_ptr<SpriteAtlas> atlas = LoadFile(path.string());
     // A failed load is remembered too, so a missing atlas costs one log line, not one per frame.
     cache.byName[key] = atlas;
     return atlas;

@@ -11,6 +11,8 @@
 
 namespace Engine
 {
+struct AtlasFormat;
+
 // Named sprites cut from one picture: an atlas JSON (see AtlasFormat) beside its PNG, as
 // tools/atlasbaker writes them into assets/atlases.
 class SpriteAtlas
@@ -18,8 +20,13 @@ class SpriteAtlas
 public:
     // Null when the JSON or its picture is missing or broken (one log line naming the file).
     static std::shared_ptr<SpriteAtlas> LoadFile(const std::string& jsonPath);
-    // Application::AssetsPath()/atlases/<name>.json, loaded once and kept.
+    // The atlas of catalogue key "Atlases/<name>" (assets/atlases/<name>.json when the catalogue
+    // does not list it), loaded once and kept.
     static std::shared_ptr<SpriteAtlas> Load(std::string_view name);
+    // An atlas from memory (a downloaded bundle): its JSON and the bytes of its picture (PNG).
+    // Null when either is broken (one log line naming the atlas).
+    static std::shared_ptr<SpriteAtlas> FromData(std::string name, std::string_view json,
+                                                 std::string_view pictureBytes);
     // A sprite reference as templates write it: "<atlas>/<sprite>", or an image file path under
     // the assets ("Textures/bg.png"). Never null: what cannot be found is a blank sprite, logged
     // once per reference.
@@ -34,6 +41,10 @@ public:
     std::vector<std::string> SpriteNames() const;
 
 private:
+    static std::shared_ptr<SpriteAtlas> Build(std::string name, const AtlasFormat& format,
+                                              const std::shared_ptr<Texture>& texture,
+                                              const std::string& origin);
+
     std::string _name;
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> _sprites;
     mutable std::set<std::string, std::less<>> _reported;

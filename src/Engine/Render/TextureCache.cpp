@@ -22,6 +22,16 @@ CacheState& State()
     static CacheState state;
     return state;
 }
+
+// Takes the decoded image.
+std::shared_ptr<Texture> FromImage(SDL_Surface* image, const std::string& name)
+{
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(image);
+    std::shared_ptr<Texture> texture = Texture::FromSurface(argb, name);
+    SDL_FreeSurface(argb);
+    return texture;
+}
 } // namespace
 
 std::shared_ptr<Texture> TextureCache::Load(const std::string& path)
@@ -40,13 +50,22 @@ std::shared_ptr<Texture> TextureCache::Load(const std::string& path)
         return nullptr;
     }
     ++state.filesRead;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(image);
-    std::shared_ptr<Texture> texture = Texture::FromSurface(argb, path);
-    SDL_FreeSurface(argb);
+    std::shared_ptr<Texture> texture = FromImage(image, path);
     if (texture)
         state.loaded[path] = texture;
     return texture;
+}
+
+std::shared_ptr<Texture> TextureCache::FromImageBytes(std::string_view bytes, const std::string& name)
+{
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    SDL_Surface* image = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (!image)
+    {
+        Debug::LogError("Image " + name + " could not be read: " + IMG_GetError());
+        return nullptr;
+    }
+    return FromImage(image, name);
 }
 
 void TextureCache::Clear()

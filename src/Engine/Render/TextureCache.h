@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Engine
 {
@@ -13,6 +14,9 @@ class TextureCache
 public:
     // Null when the file is missing or unreadable; logged once per path.
     static std::shared_ptr<Texture> Load(const std::string& path);
+    // A picture from the bytes of an image file (not cached); null when they are not one
+    // (logged, naming it).
+    static std::shared_ptr<Texture> FromImageBytes(std::string_view bytes, const std::string& name);
     static void Clear();
     // Files read since the last Clear (tests check that a second load is served from memory).
     static int FilesRead();

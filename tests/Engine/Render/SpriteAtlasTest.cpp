@@ -107,6 +107,23 @@ TEST_F(SpriteAtlasTest, BrokenAtlasFilesGiveNothingAndOneLine)
     EXPECT_EQ(atlas->GetSprite("a")->Border(), (std::array<int, 4>{1, 2, 3, 4}));
 }
 
+TEST_F(SpriteAtlasTest, AtlasesLoadFromBundleBytes)
+{
+    const std::string json =
+        R"({"image": "test.png", "width": 32, "height": 16, "sprites": [{"name": "a", "x": 0, "y": 0, "w": 8, "h": 8}]})";
+    WriteAtlas(json);
+    std::string png = EngineTest::ReadAll(dir / "test.png");
+    auto atlas = SpriteAtlas::FromData("theme_7", json, png);
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->Name(), "theme_7");
+    EXPECT_EQ(atlas->GetSprite("a")->Reference(), "theme_7/a");
+
+    EXPECT_EQ(SpriteAtlas::FromData("broken_picture", json, "not a png"), nullptr);
+    EXPECT_EQ(SpriteAtlas::FromData("broken_json", "{", png), nullptr);
+    EXPECT_EQ(log.CountContaining("broken_picture"), 1u);
+    EXPECT_EQ(log.CountContaining("broken_json"), 1u);
+}
+
 TEST(AtlasFormat, RoundTrips)
 {
     AtlasFormat format;
