@@ -49,6 +49,18 @@ protected:
         return screens;
     }
 
+    // The home screen with a popup open over it.
+    GameViewMgr* HomeWithPopup()
+    {
+        AddView<HomeView>();
+        AddView<PopupView>();
+        GameViewMgr* mgr = MakeViewRoot();
+        mgr->ShowView<HomeView>();
+        mgr->ShowView<PopupView>();
+        Step(4);
+        return mgr;
+    }
+
     template <class T> static int InstancesOf(GameViewMgr* mgr, EViewLayer layer)
     {
         return static_cast<int>(
@@ -145,12 +157,7 @@ TEST_F(GameViewMgrTest, BackStackTakesNamedViewsAndTheBackKeyClosesTheTop)
 
 TEST_F(GameViewMgrTest, AViewShownTwiceIsOnTheStackTwiceAndItsClosePopsBoth)
 {
-    AddView<HomeView>();
-    AddView<PopupView>();
-    GameViewMgr* mgr = MakeViewRoot();
-    mgr->ShowView<HomeView>();
-    mgr->ShowView<PopupView>();
-    Step(4);
+    GameViewMgr* mgr = HomeWithPopup();
     mgr->ShowView<PopupView>();
     auto* popup = mgr->GetView<PopupView>();
     EXPECT_EQ(popup->calls, (std::vector<std::string>{"init", "show", "show"}));
@@ -162,12 +169,7 @@ TEST_F(GameViewMgrTest, AViewShownTwiceIsOnTheStackTwiceAndItsClosePopsBoth)
 
 TEST_F(GameViewMgrTest, BackKeyWithADestroyedTopDoesNothing)
 {
-    AddView<HomeView>();
-    AddView<PopupView>();
-    GameViewMgr* mgr = MakeViewRoot();
-    mgr->ShowView<HomeView>();
-    mgr->ShowView<PopupView>();
-    Step(4);
+    GameViewMgr* mgr = HomeWithPopup();
     Engine::GameObject::Destroy(mgr->GetView<PopupView>()->GetGameObject());
     Step();
     PressBack();

@@ -6,16 +6,11 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Instantiate.h"
 #include "Engine/Core/ObjectTemplate.h"
-#include "Engine/Core/Time.h"
-#include "Engine/Debug.h"
-#include "Engine/EngineBootstrap.h"
-#include "Engine/LogCapture.h"
-#include "Engine/Render/NullRenderBackend.h"
-#include "Engine/Render/Renderer.h"
 #include "Engine/TempDir.h"
 #include "Engine/Tween/TweenManager.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Input.h"
+#include "Engine/UI/UiFixture.h"
 #include "VornFramework/UIModule/GameViewMgr.h"
 #include "VornFramework/UIModule/ViewComponents.h"
 #include "VornFramework/UIModule/ViewRegistry.h"
@@ -83,29 +78,17 @@ inline nlohmann::json ViewTemplate(const std::string& type)
     };
 }
 
-// A clean engine on the null renderer (1080 x 1920 screen, canvas scale 1), a stepped clock,
-// tweens, input and the view components, and an asset folder of its own holding the real view
-// root and the templates a test writes.
-class ViewFixture : public ::testing::Test
+// The UI fixture (null renderer, 1080 x 1920 screen, input, stepped clock) with tweens and the
+// view components, and an asset folder of its own holding the real view root and the templates
+// a test writes. Step here defaults to frames of 0.1 s.
+class ViewFixture : public UiTest::UiFixture
 {
 protected:
     void SetUp() override
     {
-        Engine::Debug::SetEchoToStderr(false);
-        Engine::Application::Reset();
-        Engine::Time::SetManualRealtime(true);
-        Engine::Renderer::SetBackend(std::make_unique<Engine::NullRenderBackend>(1080, 1920));
-        Engine::Application::SetScreenSize({1080.0f, 1920.0f});
-        Engine::Input::Reset();
-        Engine::EventSystem::Reset();
-        Engine::RegisterBuiltinComponents();
+        UiTest::UiFixture::SetUp();
         VornFramework::RegisterViewComponents();
         Engine::TweenManager::Install();
-        Engine::Application::AddFrameHook(Engine::EFramePhase::EarlyUpdate,
-                                          [] { Engine::EngineBootstrap::PumpInput(); });
-        Engine::Application::AddFrameHook(Engine::EFramePhase::Render,
-                                          [] { Engine::EngineBootstrap::RenderFrame(); });
-
         _savedAssets = Engine::Application::AssetsPath();
         std::filesystem::create_directories(_assets / "Views");
         std::filesystem::copy_file(std::filesystem::path(VORN_SOURCE_ASSETS) / "Views" / "ViewRoot.json",
@@ -118,16 +101,12 @@ protected:
 
     void TearDown() override
     {
-        Engine::Application::Reset();
         Engine::TweenManager::Instance().Clear();
-        Engine::Input::Reset();
-        Engine::EventSystem::Reset();
-        Engine::Time::SetManualRealtime(false);
         VornFramework::UIModule::ViewRegistry::Reset();
         Engine::Application::SetAssetsPath(_savedAssets);
         Engine::AssetCatalogue::ResetDefault();
         Engine::ObjectTemplate::ClearCache();
-        Engine::Debug::SetEchoToStderr(true);
+        UiTest::UiFixture::TearDown();
     }
 
     // Registers T as a component, writes its template under key and enters it in the registry.
@@ -183,12 +162,6 @@ protected:
             Engine::Application::Tick(dt);
     }
 
-    static void Tap(const Engine::GameObject* object)
-    {
-        Engine::Input::InjectTap(Engine::EventSystem::ScreenPointOf(object));
-        Step();
-    }
-
     static void PressBack()
     {
         Engine::Input::InjectKey(Engine::EKeyCode::Escape);
@@ -204,8 +177,6 @@ protected:
                 errors.push_back(line.text);
         return errors;
     }
-
-    EngineTest::LogCapture log;
 
 private:
     void WriteCatalogue()
