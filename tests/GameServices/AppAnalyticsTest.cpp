@@ -1,5 +1,6 @@
 #include "GameServices/AppAnalytics.h"
 
+#include "GameData/Player/GameGlobalData.h"
 #include "Vorn.Runtime/Analytics/AnalyticsFixture.h"
 #include "VornSDK/VornSDKAnalytics.h"
 
@@ -141,5 +142,41 @@ TEST_F(AppAnalyticsTest, ScreenNeedsBothNames)
     ASSERT_EQ(Calls("cloud", "LogEvent").size(), 1u);
     EXPECT_EQ(Calls("cloud", "LogEvent")[0].args.dump(),
               R"({"name":"screen_view","params":{"screen_name":"home","screen_class":"MainView"}})");
+}
+TEST_F(AppAnalyticsTest, LaunchReportSendsEveryPropertyInOrderThenTheSplashScreen)
+{
+    GameGlobalData::Instance().InitGameData([] {});
+    PlayerData& player = *GameGlobalData::PlayerData();
+    player.SetStar(3);
+    player.SetPropHint(1);
+    player.SetPropShuffle(2);
+    player.SetPropRefill(4);
+    player.SetCoin(50);
+    player.SetBLevel(7);
+    player.SetNoAD(true);
+    recorder->Clear();
+
+    AppAnalytics::ReportAllUserPropertiesWhenGameLaunch();
+    std::vector<std::string> properties;
+    for (const auto& [name, value] : CloudProperties())
+        properties.push_back(name + "=" + (name == "device_id" ? "<id>" : value));
+    const std::string notification =
+        std::string("notification=") +
+        (GameGlobalData::SettingData().EnablePushNotification() ? "true" : "false");
+    EXPECT_EQ(properties,
+              (std::vector<std::string>{"device_id=<id>", notification, "star=3", "hint=1", "shuffle=2",
+                                        "refill=4", "coin=50", "b_level=7", "b_play=7", "no_ads=true"}));
+    ASSERT_EQ(Calls("cloud", "LogEvent").size(), 1u);
+    EXPECT_EQ(Calls("cloud", "LogEvent")[0].args["params"].dump(),
+              R"({"screen_name":"splash","screen_class":"SplashView"})");
+}
+
+TEST_F(AppAnalyticsTest, AWonLevelBecomesThePlayersBestLevel)
+{
+    GameGlobalData::Instance().InitGameData([] {});
+    AppAnalytics::LevelEndSuccess(12);
+    EXPECT_EQ(GameGlobalData::PlayerData()->BLevel(), 12);
+    EXPECT_EQ(Vorn::VornSDKAnalytics::BLevel(), 12);
+    EXPECT_EQ(Vorn::VornSDKAnalytics::BPlay(), 12);
 }
 } // namespace
