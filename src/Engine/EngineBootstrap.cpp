@@ -11,6 +11,7 @@
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Input.h"
 #include "Engine/UI/UIComponents.h"
+#include "Engine/UI/WidgetComponents.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -75,6 +76,7 @@ void RegisterBuiltinComponents()
 {
     RegisterCoreComponents();
     RegisterUiComponents();
+    RegisterWidgetComponents();
 }
 
 bool EngineBootstrap::Start(const EngineConfig& config)

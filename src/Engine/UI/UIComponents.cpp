@@ -132,6 +132,8 @@ void WriteText(const Text& text, Json& j)
     j["richText"] = text.SupportRichText();
 }
 
+} // namespace
+
 void ReadSelectable(Selectable& selectable, const Json& j, const TemplateContext& context)
 {
     ReadField<bool>(j, "interactable", [&](bool v) { selectable.SetInteractable(v); });
@@ -172,6 +174,8 @@ void WriteSelectable(const Selectable& selectable, Json& j, const TemplateContex
                    {"multiplier", block.colorMultiplier}};
 }
 
+namespace
+{
 void ReadCanvas(Canvas& canvas, const Json& j)
 {
     ReadField<Vector2>(j, "referenceResolution", [&](Vector2 v) { canvas.SetReferenceResolution(v); });
