@@ -1,6 +1,5 @@
 #include "Vorn.Runtime/Analytics/AnalyticsEnvironment.h"
 
-#include "Engine/Core/MainThreadQueue.h"
 #include "Vorn.Runtime/Analytics/AbstractEventDriver.h"
 #include "Vorn.Runtime/Identity/DeviceInfoData.h"
 #include "Vorn.Runtime/Identity/ZEBConfig.h"
@@ -9,10 +8,10 @@
 #include "Vorn.Runtime/Settings/VornSettings.h"
 #include "Vorn.Runtime/Utils/CoroutineHelper.h"
 #include "Vorn.Runtime/Utils/NetworkUtil.h"
+#include "Vorn.Runtime/Utils/VornSDKCallback.h"
 #include "VornSDK/VornSDK.h"
 
 #include <algorithm>
-#include <map>
 #include <mutex>
 #include <vector>
 
@@ -24,8 +23,6 @@ struct EnvironmentState
 {
     std::mutex mutex;
     std::optional<std::string> reachability;
-    std::map<int, std::function<void(const std::string&)>> listeners;
-    int nextListener = 1;
 };
 
 EnvironmentState& State()
@@ -123,35 +120,23 @@ std::optional<std::string> AnalyticsEnvironment::RemoteString(const std::string&
 void AnalyticsEnvironment::DeliverNativeMessage(const std::string& objectName, const std::string&,
                                                 const std::string& message)
 {
-    if (objectName != "VornCallback")
-        return;
-    // Plugins answer on their own threads; the game hears them on the main thread.
-    Engine::MainThreadQueue::Post(
-        [message]
-        {
-            std::vector<std::function<void(const std::string&)>> listeners;
-            {
-                std::lock_guard lock(State().mutex);
-                for (const auto& [id, listener] : State().listeners)
-                    listeners.push_back(listener);
-            }
-            for (const auto& listener : listeners)
-                listener(message);
-        });
+    // Plugins answer on their own threads; the host hears them on the main thread.
+    if (objectName == VornSDKCallback::ObjectName)
+        VornSDKCallback::Post(message);
 }
 
 int AnalyticsEnvironment::AddNativeMessageListener(std::function<void(const std::string&)> listener)
 {
-    std::lock_guard lock(State().mutex);
-    const int id = State().nextListener++;
-    State().listeners[id] = std::move(listener);
-    return id;
+    VornSDKCallback* host = VornSDKCallback::Instance();
+    return host ? host->AddCallback(std::move(listener)) : 0;
 }
 
 void AnalyticsEnvironment::RemoveNativeMessageListener(int id)
 {
-    std::lock_guard lock(State().mutex);
-    State().listeners.erase(id);
+    if (id == 0)
+        return;
+    if (VornSDKCallback* host = VornSDKCallback::Instance())
+        host->RemoveCallback(id);
 }
 
 uint64_t AnalyticsEnvironment::StartDelayed(double seconds, bool realTime, std::function<void()> callback)
