@@ -13,8 +13,9 @@ class TweenManager
 {
 public:
     static TweenManager& Instance();
-    // Hooks the shared manager into the frame loop, after the behaviours' Update. Call again
-    // after Application::Reset (which drops hooks); an earlier hook then stands idle.
+    // Hooks the shared manager into the frame loop, after the behaviours' Update, and drops
+    // the tweens of an earlier frame loop. Call again after Application::Reset (which drops
+    // hooks); an earlier hook then stands idle.
     static void Install();
 
     void Add(const TweenPtr& tween);

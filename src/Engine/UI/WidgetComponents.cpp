@@ -9,6 +9,7 @@
 #include "Engine/Render/SpriteAtlas.h"
 #include "Engine/Tween/TweenManager.h"
 #include "Engine/UI/Dropdown.h"
+#include "Engine/UI/EventTrigger.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Layout/ContentSizeFitter.h"
@@ -574,5 +575,8 @@ void RegisterWidgetComponents()
     ComponentRegistry::Register<RecyclingScrollList>("RecyclingScrollList", ReadRecyclingList,
                                                      WriteRecyclingList);
     ComponentRegistry::Register<PageScroller>("PageScroller", ReadPageScroller, WritePageScroller);
+    // Its entries are added from code.
+    ComponentRegistry::Register<EventTrigger>(
+        "EventTrigger", [](EventTrigger&, const Json&) {}, [](const EventTrigger&, Json&) {});
 }
 } // namespace Engine

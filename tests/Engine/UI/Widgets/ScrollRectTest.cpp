@@ -1,5 +1,6 @@
 #include "Engine/UI/ScrollRect.h"
 
+#include "Engine/UI/EventTrigger.h"
 #include "Engine/UI/UiFixture.h"
 
 #include <cmath>
@@ -126,5 +127,17 @@ TEST_F(ScrollRectTest, WheelScrollsTheListAxis)
     Input::InjectScroll(kCentre, {0, -2});
     Step();
     EXPECT_FLOAT_EQ(Y(), 80.0f);
+}
+TEST_F(ScrollRectTest, TriggerBesideTheScrollHearsTheSameDrag)
+{
+    // A screen that pages its tabs listens to the drag that scrolls them.
+    auto* trigger = scroll->GetGameObject()->AddComponent<EventTrigger>();
+    std::vector<std::string> heard;
+    trigger->AddListener(EEventTriggerType::BeginDrag, [&](PointerEventData&) { heard.push_back("begin"); });
+    trigger->AddListener(EEventTriggerType::EndDrag, [&](PointerEventData&) { heard.push_back("end"); });
+    Input::InjectDrag(kCentre, kCentre + Vector2{0, 200}, 4);
+    Step(6);
+    EXPECT_EQ(heard, (std::vector<std::string>{"begin", "end"}));
+    EXPECT_GT(Y(), 100.0f);
 }
 } // namespace UiTest
