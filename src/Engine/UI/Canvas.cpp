@@ -46,9 +46,13 @@ std::vector<Canvas*>& SortedLayers()
     for (Canvas* canvas : registry.enabled)
         if (canvas->IsActive() && IsLayer(canvas))
             registry.layers.push_back(canvas);
-    std::stable_sort(registry.layers.begin(), registry.layers.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
-    return registry.layers;
+    // Insertion sort: stable, in place (std::stable_sort takes a buffer every call), and there are
+    // only a handful of canvases.
+    auto& layers = registry.layers;
+    for (size_t i = 1; i < layers.size(); ++i)
+        for (size_t k = i; k > 0 && layers[k]->SortingOrder() < layers[k - 1]->SortingOrder(); --k)
+            std::swap(layers[k], layers[k - 1]);
+    return layers;
 }
 
 class FrameBuilder
