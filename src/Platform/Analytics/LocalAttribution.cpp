@@ -1,5 +1,7 @@
 #include "Platform/Analytics/LocalAttribution.h"
 
+#include "Platform/Analytics/AttributionJson.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -9,14 +11,6 @@ namespace Platform
 namespace
 {
 using Json = nlohmann::ordered_json;
-
-Json ParametersJson(const AttributionParameters& parameters)
-{
-    Json object = Json::object();
-    for (const auto& [key, value] : parameters)
-        object[key] = value;
-    return object;
-}
 
 std::string RandomHexId()
 {
@@ -93,16 +87,11 @@ void LocalAttribution::GetSdkVersion(TextCallback callback)
 
 void LocalAttribution::TrackAdRevenue(const AttributionAdRevenue& revenue)
 {
-    _file.Append(Json{{"call", "trackAdRevenue"},
-                      {"source", revenue.source},
-                      {"revenue", revenue.revenue},
-                      {"currency", revenue.currency},
-                      {"impressionCount", revenue.impressionCount},
-                      {"network", revenue.network},
-                      {"unit", revenue.unit},
-                      {"placement", revenue.placement},
-                      {"callbackParameters", ParametersJson(revenue.callbackParameters)},
-                      {"partnerParameters", ParametersJson(revenue.partnerParameters)}});
+    Json line{{"call", "trackAdRevenue"}};
+    Json record = ToJson(revenue);
+    for (auto& [key, value] : record.items())
+        line[key] = std::move(value);
+    _file.Append(line);
 }
 
 void LocalAttribution::TrackEvent(const AttributionEvent& event)
@@ -119,8 +108,8 @@ void LocalAttribution::TrackEvent(const AttributionEvent& event)
         line["transactionId"] = event.transactionId;
     // The purchase token is proof of purchase: the file only says that one was sent.
     line["purchaseTokenSet"] = !event.purchaseToken.empty();
-    line["callbackParameters"] = ParametersJson(event.callbackParameters);
-    line["partnerParameters"] = ParametersJson(event.partnerParameters);
+    line["callbackParameters"] = ToJson(event.callbackParameters);
+    line["partnerParameters"] = ToJson(event.partnerParameters);
     _file.Append(line);
 }
 } // namespace Platform

@@ -1,5 +1,7 @@
 #include "Platform/Analytics/RecordingAttribution.h"
 
+#include "Platform/Analytics/AttributionJson.h"
+
 namespace Platform
 {
 namespace
@@ -7,13 +9,6 @@ namespace
 using Json = nlohmann::ordered_json;
 constexpr const char* Service = "attribution";
 
-Json ParametersJson(const AttributionParameters& parameters)
-{
-    Json object = Json::object();
-    for (const auto& [key, value] : parameters)
-        object[key] = value;
-    return object;
-}
 } // namespace
 
 void RecordingAttribution::AddGlobalCallbackParameter(const std::string& key, const std::string& value)
@@ -83,16 +78,7 @@ void RecordingAttribution::GetSdkVersion(TextCallback callback)
 
 void RecordingAttribution::TrackAdRevenue(const AttributionAdRevenue& revenue)
 {
-    _recorder->Record(Service, "TrackAdRevenue",
-                      Json{{"source", revenue.source},
-                           {"revenue", revenue.revenue},
-                           {"currency", revenue.currency},
-                           {"impressionCount", revenue.impressionCount},
-                           {"network", revenue.network},
-                           {"unit", revenue.unit},
-                           {"placement", revenue.placement},
-                           {"callbackParameters", ParametersJson(revenue.callbackParameters)},
-                           {"partnerParameters", ParametersJson(revenue.partnerParameters)}});
+    _recorder->Record(Service, "TrackAdRevenue", ToJson(revenue));
 }
 
 void RecordingAttribution::TrackEvent(const AttributionEvent& event)
@@ -106,8 +92,8 @@ void RecordingAttribution::TrackEvent(const AttributionEvent& event)
     args["productId"] = event.productId;
     args["transactionId"] = event.transactionId;
     args["purchaseToken"] = event.purchaseToken;
-    args["callbackParameters"] = ParametersJson(event.callbackParameters);
-    args["partnerParameters"] = ParametersJson(event.partnerParameters);
+    args["callbackParameters"] = ToJson(event.callbackParameters);
+    args["partnerParameters"] = ToJson(event.partnerParameters);
     _recorder->Record(Service, "TrackEvent", std::move(args));
 }
 

@@ -32,6 +32,16 @@ protected:
                                                platform);
     }
 
+    // Revenue an earlier run held back.
+    static void HoldRevenue(int impressions, double revenue)
+    {
+        AdjustAdRevenueModel held;
+        held.impressionCount = impressions;
+        held.revenue = revenue;
+        held.Save();
+        AdjustService::Instance().Reset();
+    }
+
     std::vector<Platform::RecordedCall> Revenues() const { return Calls("attribution", "TrackAdRevenue"); }
 
     std::string readyAdid;
@@ -102,11 +112,7 @@ TEST_F(AdjustServiceTest, AShorterRemoteDelayAlreadyPassedReportsAtOnce)
 // and with the switch off every impression goes out at once.
 TEST_F(AdjustServiceTest, HeldRevenueFromAnEarlierRunIsReportedAfterTheStart)
 {
-    AdjustAdRevenueModel held;
-    held.impressionCount = 3;
-    held.revenue = 0.3;
-    held.Save();
-    AdjustService::Instance().Reset();
+    HoldRevenue(3, 0.3);
 
     Start(false);
     std::vector<std::string> order;
@@ -122,11 +128,7 @@ TEST_F(AdjustServiceTest, HeldRevenueFromAnEarlierRunIsReportedAfterTheStart)
 
 TEST_F(AdjustServiceTest, ARemoteDelayArrivingBeforeTheStartWaitsForIt)
 {
-    AdjustAdRevenueModel held;
-    held.impressionCount = 1;
-    held.revenue = 0.5;
-    held.Save();
-    AdjustService::Instance().Reset();
+    HoldRevenue(1, 0.5);
     StepSeconds(40 * Minute, 10.0f);
     AdjustService::Instance().SetAdRevDelayMinutes(30, DelayMinutesSource::RemoteConfig);
     EXPECT_TRUE(Revenues().empty());
@@ -136,11 +138,7 @@ TEST_F(AdjustServiceTest, ARemoteDelayArrivingBeforeTheStartWaitsForIt)
 
 TEST_F(AdjustServiceTest, WithoutAnAppTokenNothingStartsAndHeldRevenueStays)
 {
-    AdjustAdRevenueModel held;
-    held.impressionCount = 2;
-    held.revenue = 0.2;
-    held.Save();
-    AdjustService::Instance().Reset();
+    HoldRevenue(2, 0.2);
     Start(true, "");
     EXPECT_TRUE(LogContains("Adjust没有设置token，无法进行初始化"));
     EXPECT_TRUE(Calls("attribution", "InitSdk").empty());
