@@ -6,6 +6,7 @@
 #include "Engine/Render/SpriteAtlas.h"
 #include "Engine/UI/Image.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -104,28 +105,18 @@ TrackEntryPtr SkeletonAnimation::SetAnimation(int track, std::string_view name, 
     {
         Debug::LogError("[Skeleton] " + Name() + ": no animation \"" + std::string(name) + "\"");
     }
-    auto entry = std::make_shared<TrackEntry>(track, std::string(name),
-                                              it != _animations.end() ? it->second : 0.0f, loop);
-    if (static_cast<size_t>(track) >= _tracks.size())
-    {
-        _tracks.resize(static_cast<size_t>(track) + 1);
-    }
-    const TrackEntryPtr old = _tracks[static_cast<size_t>(track)];
-    _tracks[static_cast<size_t>(track)] = entry;
-    if (old)
-    {
-        EndEntry(old);
-    }
-    return entry;
+    return Replace(track, std::make_shared<TrackEntry>(track, std::string(name),
+                                                       it != _animations.end() ? it->second : 0.0f, loop));
 }
 
 TrackEntryPtr SkeletonAnimation::SetEmptyAnimation(int track, float)
 {
-    if (track < 0)
-    {
-        track = 0;
-    }
-    auto entry = std::make_shared<TrackEntry>(track, "<empty>", 0.0f, false, true);
+    track = std::max(track, 0);
+    return Replace(track, std::make_shared<TrackEntry>(track, "<empty>", 0.0f, false, true));
+}
+
+TrackEntryPtr SkeletonAnimation::Replace(int track, TrackEntryPtr entry)
+{
     if (static_cast<size_t>(track) >= _tracks.size())
     {
         _tracks.resize(static_cast<size_t>(track) + 1);

@@ -78,6 +78,8 @@ protected:
 
 private:
     void EndEntry(const TrackEntryPtr& entry);
+    // Puts the entry on its track; the one it replaces ends.
+    TrackEntryPtr Replace(int track, TrackEntryPtr entry);
     void ShowSkin();
 
     std::map<std::string, float, std::less<>> _animations;

@@ -107,33 +107,17 @@ int TweenManager::KillByTarget(const void* target, bool complete)
     {
         return 0;
     }
-    // Killing runs callbacks, which may add or kill tweens: work on a copy of the list.
-    const auto found = Matching([target](const Tween& t) { return t._target == target; });
-    int killed = 0;
-    for (const auto& t : found)
-    {
-        if (t->_killed)
-        {
-            continue;
-        }
-        if (!t->TargetAlive())
-        {
-            t->Drop();
-            continue;
-        }
-        t->Kill(complete);
-        ++killed;
-    }
-    if (!_updating)
-    {
-        Collect();
-    }
-    return killed;
+    return KillEach(Matching([target](const Tween& t) { return t._target == target; }), complete);
 }
 
 int TweenManager::KillAll(bool complete)
 {
-    const auto found = Matching([](const Tween&) { return true; });
+    return KillEach(Matching([](const Tween&) { return true; }), complete);
+}
+
+int TweenManager::KillEach(const std::vector<TweenPtr>& found, bool complete)
+{
+    // Killing runs callbacks, which may add or kill tweens: the list is a copy.
     int killed = 0;
     for (const auto& t : found)
     {

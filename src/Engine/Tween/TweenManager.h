@@ -33,6 +33,7 @@ public:
 private:
     template <typename Pred> std::vector<TweenPtr> Matching(Pred pred) const;
     void Collect();
+    int KillEach(const std::vector<TweenPtr>& found, bool complete);
 
     std::vector<TweenPtr> _active;
     std::vector<TweenPtr> _pending;
