@@ -169,37 +169,44 @@ void DrawRaw(SdlRenderBackend& backend, const std::vector<DrawCommand>& commands
     SDL_RenderPresent(renderer);
 }
 
+// The board on the software renderer, warmed up, with the engine's frame kept for replaying.
+struct OffscreenBoard
+{
+    SdlRenderBackend* backend = nullptr;
+    std::vector<DrawCommand> commands;
+
+    OffscreenBoard()
+    {
+        auto owned = SdlRenderBackend::CreateOffscreen(kWidth, kHeight);
+        backend = owned.get();
+        Renderer::SetBackend(std::move(owned));
+        BuildBoardScreen();
+        WarmUp();
+        commands = Renderer::FrameList().Commands();
+    }
+    ~OffscreenBoard() { Application::Reset(); }
+};
+
 void RawSdlQuads(benchmark::State& state)
 {
-    auto owned = SdlRenderBackend::CreateOffscreen(kWidth, kHeight);
-    SdlRenderBackend* backend = owned.get();
-    Renderer::SetBackend(std::move(owned));
-    BuildBoardScreen();
-    WarmUp();
-    std::vector<DrawCommand> commands = Renderer::FrameList().Commands();
+    OffscreenBoard board;
     for (auto _ : state)
-        DrawRaw(*backend, commands);
-    state.counters["quads"] = double(commands.size());
-    Application::Reset();
+        DrawRaw(*board.backend, board.commands);
+    state.counters["quads"] = double(board.commands.size());
 }
 BENCHMARK(RawSdlQuads)->Unit(benchmark::kMillisecond);
 
 void OffscreenVsRawSdl(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
-    auto owned = SdlRenderBackend::CreateOffscreen(kWidth, kHeight);
-    SdlRenderBackend* backend = owned.get();
-    Renderer::SetBackend(std::move(owned));
-    BuildBoardScreen();
-    WarmUp();
-    std::vector<DrawCommand> commands = Renderer::FrameList().Commands();
+    OffscreenBoard board;
     double engine = 0.0, raw = 0.0;
     for (auto _ : state)
     {
         auto t0 = Clock::now();
         Application::Tick(kStep);
         auto t1 = Clock::now();
-        DrawRaw(*backend, commands);
+        DrawRaw(*board.backend, board.commands);
         auto t2 = Clock::now();
         engine += std::chrono::duration<double, std::milli>(t1 - t0).count();
         raw += std::chrono::duration<double, std::milli>(t2 - t1).count();
@@ -208,7 +215,6 @@ void OffscreenVsRawSdl(benchmark::State& state)
     state.counters["engine_ms"] = engine / n;
     state.counters["raw_ms"] = raw / n;
     state.counters["ratio"] = raw > 0.0 ? engine / raw : 0.0;
-    Application::Reset();
 }
 BENCHMARK(OffscreenVsRawSdl)->Unit(benchmark::kMillisecond);
 

@@ -17,45 +17,37 @@ void Text::SetText(std::string text)
 
 void Text::SetFontSize(int size)
 {
-    size = std::max(size, 1);
-    _dirty |= size != _fontSize;
-    _fontSize = size;
+    Assign(_fontSize, std::max(size, 1));
 }
 
 void Text::SetFontStyle(EFontStyle style)
 {
-    _dirty |= style != _fontStyle;
-    _fontStyle = style;
+    Assign(_fontStyle, style);
 }
 
 void Text::SetAlignment(ETextAnchor alignment)
 {
-    _dirty |= alignment != _alignment;
-    _alignment = alignment;
+    Assign(_alignment, alignment);
 }
 
 void Text::SetHorizontalOverflow(EHorizontalWrapMode mode)
 {
-    _dirty |= mode != _horizontalOverflow;
-    _horizontalOverflow = mode;
+    Assign(_horizontalOverflow, mode);
 }
 
 void Text::SetVerticalOverflow(EVerticalWrapMode mode)
 {
-    _dirty |= mode != _verticalOverflow;
-    _verticalOverflow = mode;
+    Assign(_verticalOverflow, mode);
 }
 
 void Text::SetLineSpacing(float spacing)
 {
-    _dirty |= spacing != _lineSpacing;
-    _lineSpacing = spacing;
+    Assign(_lineSpacing, spacing);
 }
 
 void Text::SetSupportRichText(bool value)
 {
-    _dirty |= value != _richText;
-    _richText = value;
+    Assign(_richText, value);
 }
 
 void Text::SetColor(const Color& color)

@@ -45,6 +45,12 @@ public:
     const std::shared_ptr<const TextRaster>& Raster() const { return _raster; }
 
 private:
+    // A change of anything the picture depends on rasterises it again on the next draw.
+    template <typename T> void Assign(T& field, T value)
+    {
+        _dirty |= !(field == value);
+        field = value;
+    }
     TextSettings Settings(float pixelsPerUnit, Vector2 extents) const;
     float CanvasScale() const;
 
