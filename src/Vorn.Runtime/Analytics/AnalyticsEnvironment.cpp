@@ -83,7 +83,8 @@ std::vector<AnalyticsEnvironment::AdjustEventToken> AnalyticsEnvironment::Adjust
 
 std::size_t AnalyticsEnvironment::AnalyticsBufferCapacity()
 {
-    return AbstractEventDriver::DefaultBufferCapacity;
+    const int32_t capacity = VornSettings::Instance().AnalyticsSetting.eventBufferCapacity;
+    return capacity >= 1 ? static_cast<std::size_t>(capacity) : AbstractEventDriver::DefaultBufferCapacity;
 }
 
 std::string AnalyticsEnvironment::InternetReachability()

@@ -35,6 +35,7 @@ void from_json(const nlohmann::json& j, AnalyticsSetting& s)
     ReadMember(j, "enalbeFacebookAnalytics", s.enalbeFacebookAnalytics);
     ReadMember(j, "enalbeAdjustAnalytics", s.enalbeAdjustAnalytics);
     ReadMember(j, "adjustEventList", s.adjustEventList);
+    ReadMember(j, "eventBufferCapacity", s.eventBufferCapacity);
 }
 
 void from_json(const nlohmann::json& j, ADSetting& s)

@@ -43,6 +43,8 @@ struct AnalyticsSetting
     bool enalbeFacebookAnalytics = true;
     bool enalbeAdjustAnalytics = true;
     std::vector<AdjustEvent> adjustEventList;
+    // Events (and free properties) each analytics driver keeps until its service has started.
+    int32_t eventBufferCapacity = 10000;
 };
 
 // Legacy ad ids.

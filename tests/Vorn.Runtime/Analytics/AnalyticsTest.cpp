@@ -159,4 +159,18 @@ TEST_F(AnalyticsTest, TheDeviceIdNeverReachesTheLog)
     for (const auto& line : LogLines())
         EXPECT_EQ(line.find("secret-device-42"), std::string::npos) << line;
 }
+TEST_F(AnalyticsTest, TheSettingsCapBoundsEachDriversWaitingEvents)
+{
+    VornSettings::Instance().AnalyticsSetting.eventBufferCapacity = 2;
+    Analytics::Init();
+    for (const char* name : {"old", "middle", "new"})
+        Analytics::TrackEvent(Event(name));
+    Analytics::OnFirebaseInitCompleted();
+    std::vector<std::string> names;
+    for (const auto& call : Calls("cloud", "LogEvent"))
+        names.push_back(call.args["name"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"middle", "new"}));
+    EXPECT_TRUE(
+        LogContains("Firebase driver buffer full: dropped the oldest event \"old\" (1 dropped so far)"));
+}
 } // namespace
