@@ -118,9 +118,10 @@ void WarmUp()
         Application::Tick(kStep);
 }
 
-void EngineFrameNull(benchmark::State& state)
+// Engine frames of the board on a backend.
+void RunEngineFrames(benchmark::State& state, std::unique_ptr<IRenderBackend> backend)
 {
-    Renderer::SetBackend(std::make_unique<NullRenderBackend>(kWidth, kHeight));
+    Renderer::SetBackend(std::move(backend));
     BuildBoardScreen();
     WarmUp();
     for (auto _ : state)
@@ -128,17 +129,16 @@ void EngineFrameNull(benchmark::State& state)
     state.counters["quads"] = double(Renderer::FrameList().Size());
     Application::Reset();
 }
+
+void EngineFrameNull(benchmark::State& state)
+{
+    RunEngineFrames(state, std::make_unique<NullRenderBackend>(kWidth, kHeight));
+}
 BENCHMARK(EngineFrameNull)->Name("EngineFrame/Null")->Unit(benchmark::kMillisecond);
 
 void EngineFrameOffscreen(benchmark::State& state)
 {
-    Renderer::SetBackend(SdlRenderBackend::CreateOffscreen(kWidth, kHeight));
-    BuildBoardScreen();
-    WarmUp();
-    for (auto _ : state)
-        Application::Tick(kStep);
-    state.counters["quads"] = double(Renderer::FrameList().Size());
-    Application::Reset();
+    RunEngineFrames(state, SdlRenderBackend::CreateOffscreen(kWidth, kHeight));
 }
 BENCHMARK(EngineFrameOffscreen)->Name("EngineFrame/Offscreen")->Unit(benchmark::kMillisecond);
 
