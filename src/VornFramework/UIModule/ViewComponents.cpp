@@ -1,5 +1,6 @@
 #include "VornFramework/UIModule/ViewComponents.h"
 
+#include "Engine/Animation/SkeletonAnimation.h"
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -10,6 +11,7 @@
 #include "VornFramework/UI/CheckSafeArea.h"
 #include "VornFramework/UI/CoinLabel.h"
 #include "VornFramework/UI/Rotate.h"
+#include "VornFramework/UI/SpineSequence.h"
 #include "VornFramework/UI/SpriteAspectRatioFitter.h"
 #include "VornFramework/UI/UIAdapterScreenScale.h"
 #include "VornFramework/UI/UISpineRatioFitter.h"
@@ -91,6 +93,22 @@ void RegisterViewComponents()
         {
             ReadRef(j, "Target", ctx, c.Target);
             ReadField(j, "IsAspectRatio", c.IsAspectRatio);
+        });
+    ComponentRegistry::Register<SpineSequence>(
+        "SpineSequence",
+        [](SpineSequence& c, const Json& j, const TemplateContext& ctx)
+        {
+            ReadField(j, "Skin", c.Skin);
+            ReadField(j, "IsFlipX", c.IsFlipX);
+            ReadField(j, "IsFlipY", c.IsFlipY);
+            ReadRef(j, "SpineGraphic", ctx, c.SpineGraphic);
+            if (auto list = j.find("SequenceAnimList"); list != j.end())
+                for (const Json& step : *list)
+                {
+                    SpineItem& item = c.SequenceAnimList.emplace_back();
+                    ReadField(step, "AnimName", item.AnimName);
+                    ReadField(step, "IsLoop", item.IsLoop);
+                }
         });
 }
 } // namespace VornFramework
