@@ -22,8 +22,9 @@ struct RendererState
 
 RendererState& State()
 {
-    static RendererState state;
-    return state;
+    // Never destroyed: textures held by other static objects may be released during exit.
+    static RendererState* state = new RendererState();
+    return *state;
 }
 
 // Everything that holds textures of the old backend.
