@@ -1,0 +1,65 @@
+#include "GameData/StorageConfig/ContentStartup.h"
+
+#include "GameData/Cloud/FirebaseConst.h"
+#include "GameData/Cloud/FirebaseUtil.h"
+#include "GameData/Config/Internal/RemoteConfigBinding.h"
+#include "GameData/Download/CDNConfig.h"
+#include "GameData/Download/UrlRules.h"
+#include "GameData/StorageConfig/MainLevelConfig.h"
+#include "Platform/CloudStore/CloudPlatform.h"
+#include "Platform/CloudStore/HttpCloudDocumentStore.h"
+#include "Vorn.Runtime/RemoteConfig/RemoteConfigManager.h"
+#include "VornSDK/VornSDK.h"
+
+#include <memory>
+
+namespace VornFramework
+{
+namespace
+{
+constexpr const char* TAG = "Game";
+}
+
+bool ContentStartup::UseContentHost(const std::string& host)
+{
+    std::string root = host;
+    if (!root.empty() && root.back() != '/')
+        root += '/';
+    std::string reason;
+    if (!UrlRules::CheckDownloadUrl(root, reason))
+    {
+        Vorn::Log::E(TAG, "the content host {0} is not used: {1}", UrlRules::ForLog(root), reason);
+        return false;
+    }
+    FirebaseConst::SetCDNRoot(root);
+    CDNConfig::SetContentHost(root);
+    Platform::CloudPlatform::SetDocumentStore(std::make_shared<Platform::HttpCloudDocumentStore>(root));
+    Vorn::Log::I(TAG, "content and cloud documents from {0}", UrlRules::ForLog(root));
+    return true;
+}
+
+void ContentStartup::StartLevelRefresh()
+{
+    // In launch order: the SDK's default remote values are built before the configs exist.
+    const bool startRemote = !Vorn::VornSDK::GetRemoteConfigManager();
+    Vorn::RemoteDefaults defaults;
+    if (startRemote)
+        defaults = FirebaseUtil::InitSetDefaultParams();
+
+    GameConfig& registry = GameConfig::Instance();
+    if (!registry.GetConfig<CDNConfig>())
+        registry.RegisterRemoteConfig<CDNConfig>();
+    if (!registry.GetConfig<MainLevelConfig>())
+        registry.RegisterConfig(StorageConfigBase::Create<MainLevelConfig>());
+
+    if (startRemote)
+        Vorn::VornSDK::SetRemoteConfigManager(std::make_unique<Vorn::RemoteConfigManager>(
+            std::move(defaults),
+            [](bool success)
+            {
+                if (success)
+                    FirebaseUtil::InvokeFetchRemoteSuccess();
+            },
+            false));
+}
+} // namespace VornFramework

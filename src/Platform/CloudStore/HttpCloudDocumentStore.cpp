@@ -1,0 +1,268 @@
+#include "Platform/CloudStore/HttpCloudDocumentStore.h"
+
+#include "Engine/Net/HttpClient.h"
+#include "Platform/Analytics/CallbackWorker.h"
+#include "Platform/CloudStore/CloudDocumentStoreBase.h"
+
+#include <cctype>
+#include <fmt/format.h>
+#include <utility>
+
+namespace Platform
+{
+namespace
+{
+// Path components are sent percent-encoded, whatever characters an id holds.
+std::string Encode(const std::string& text)
+{
+    std::string out;
+    for (unsigned char c : text)
+    {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')
+            out += static_cast<char>(c);
+        else
+            out += fmt::format("%{:02X}", c);
+    }
+    return out;
+}
+
+bool IsValidName(const std::string& name)
+{
+    return !name.empty() && name.size() <= 1500 && name.find('/') == std::string::npos && name != "." &&
+           name != "..";
+}
+
+CloudTaskResult FailureOf(const Engine::HttpResponse& response)
+{
+    if (response.error == Engine::EHttpError::Timeout)
+        return CloudTaskResult::Failure(ECloudErrorCode::DeadlineExceeded,
+                                        "The document server did not answer.");
+    if (response.error != Engine::EHttpError::HttpStatus)
+        return CloudTaskResult::Failure(ECloudErrorCode::Unavailable,
+                                        "The document server cannot be reached: " + response.reason);
+    switch (response.status)
+    {
+    case 400:
+        return CloudTaskResult::Failure(ECloudErrorCode::InvalidArgument,
+                                        "The document server refused the request.");
+    case 403:
+        return CloudTaskResult::Failure(ECloudErrorCode::PermissionDenied,
+                                        "Missing or insufficient permissions.");
+    case 404:
+        return CloudTaskResult::Failure(ECloudErrorCode::NotFound, "No such document.");
+    default:
+        return CloudTaskResult::Failure(
+            ECloudErrorCode::Unavailable,
+            fmt::format("The document server answered HTTP {}.", response.status));
+    }
+}
+
+// The answer's JSON object, or nothing for a body that is not one.
+std::optional<nlohmann::json> AnswerOf(const Engine::HttpResponse& response)
+{
+    auto json = nlohmann::json::parse(response.body, nullptr, false);
+    if (json.is_discarded() || !json.is_object())
+        return std::nullopt;
+    return json;
+}
+
+CloudTaskResult Malformed()
+{
+    return CloudTaskResult::Failure(ECloudErrorCode::Internal, "The document server's answer is malformed.");
+}
+} // namespace
+
+HttpCloudDocumentStore::HttpCloudDocumentStore(std::string root)
+    : _root(std::move(root)), _worker(std::make_unique<CallbackWorker>())
+{
+    if (!_root.empty() && _root.back() != '/')
+        _root += '/';
+    _http = std::make_unique<Engine::HttpClient>([worker = _worker.get()](std::function<void()> action)
+                                                 { worker->Post(std::move(action)); });
+}
+
+HttpCloudDocumentStore::~HttpCloudDocumentStore()
+{
+    _http.reset();
+    _worker.reset();
+}
+
+std::string HttpCloudDocumentStore::Url(const std::string& collection, const std::string& documentId) const
+{
+    std::string url = _root + "documents/" + Encode(collection);
+    if (!documentId.empty())
+        url += "/" + Encode(documentId);
+    return url;
+}
+
+void HttpCloudDocumentStore::Write(const std::string& collection, const std::string& documentId,
+                                   const nlohmann::json& fields, const char* mode, WriteCallback onComplete)
+{
+    std::optional<CloudTaskResult> refused =
+        CloudDocumentStoreBase::CheckDocumentAccess(collection, documentId);
+    if (!refused && !fields.is_object())
+        refused =
+            CloudTaskResult::Failure(ECloudErrorCode::InvalidArgument, "Document fields must be a map.");
+    if (refused)
+    {
+        _worker->Post(
+            [result = *refused, onComplete = std::move(onComplete)]
+            {
+                if (onComplete)
+                    onComplete(result);
+            });
+        return;
+    }
+    nlohmann::json body = {{"mode", mode}, {"fields", fields}};
+    Engine::HttpRequest request;
+    request.method = Engine::EHttpMethod::Post;
+    request.url = Url(collection, documentId);
+    request.body = body.dump();
+    request.headers = {{"Content-Type", "application/json"}};
+    request.timeoutMs = RequestTimeoutMs;
+    _http->Send(std::move(request),
+                [onComplete = std::move(onComplete)](const Engine::HttpResponse& response)
+                {
+                    if (onComplete)
+                        onComplete(response.ok ? CloudTaskResult::Success() : FailureOf(response));
+                });
+}
+
+void HttpCloudDocumentStore::Set(const std::string& collection, const std::string& documentId,
+                                 const nlohmann::json& fields, ESetOption option, WriteCallback onComplete)
+{
+    Write(collection, documentId, fields, option == ESetOption::MergeAll ? "merge" : "set",
+          std::move(onComplete));
+}
+
+void HttpCloudDocumentStore::Update(const std::string& collection, const std::string& documentId,
+                                    const nlohmann::json& fields, WriteCallback onComplete)
+{
+    Write(collection, documentId, fields, "update", std::move(onComplete));
+}
+
+void HttpCloudDocumentStore::Add(const std::string& collection, const nlohmann::json& fields,
+                                 AddCallback onComplete)
+{
+    std::optional<CloudTaskResult> refused;
+    if (!IsValidName(collection))
+        refused = CloudTaskResult::Failure(ECloudErrorCode::InvalidArgument, "Invalid collection name.");
+    // A generated id is never the signed-in user's.
+    else if (collection == CloudDocumentStoreBase::UsersCollection)
+        refused = CloudTaskResult::Failure(ECloudErrorCode::PermissionDenied,
+                                           "Missing or insufficient permissions.");
+    else if (!fields.is_object())
+        refused =
+            CloudTaskResult::Failure(ECloudErrorCode::InvalidArgument, "Document fields must be a map.");
+    if (refused)
+    {
+        _worker->Post(
+            [result = *refused, onComplete = std::move(onComplete)]
+            {
+                if (onComplete)
+                    onComplete(result, std::string());
+            });
+        return;
+    }
+    Engine::HttpRequest request;
+    request.method = Engine::EHttpMethod::Post;
+    request.url = Url(collection);
+    request.body = nlohmann::json{{"fields", fields}}.dump();
+    request.headers = {{"Content-Type", "application/json"}};
+    request.timeoutMs = RequestTimeoutMs;
+    _http->Send(std::move(request),
+                [onComplete = std::move(onComplete)](const Engine::HttpResponse& response)
+                {
+                    if (!onComplete)
+                        return;
+                    if (!response.ok)
+                        return onComplete(FailureOf(response), std::string());
+                    auto answer = AnswerOf(response);
+                    if (!answer || !answer->contains("id") || !(*answer)["id"].is_string())
+                        return onComplete(Malformed(), std::string());
+                    onComplete(CloudTaskResult::Success(), (*answer)["id"].get<std::string>());
+                });
+}
+
+void HttpCloudDocumentStore::Get(const std::string& collection, const std::string& documentId,
+                                 DocumentCallback onComplete)
+{
+    CloudDocumentSnapshot empty;
+    empty.Id = documentId;
+    if (auto refused = CloudDocumentStoreBase::CheckDocumentAccess(collection, documentId))
+    {
+        _worker->Post(
+            [result = *refused, empty, onComplete = std::move(onComplete)]
+            {
+                if (onComplete)
+                    onComplete(result, empty);
+            });
+        return;
+    }
+    Engine::HttpRequest request;
+    request.url = Url(collection, documentId);
+    request.timeoutMs = RequestTimeoutMs;
+    _http->Send(std::move(request),
+                [empty, onComplete = std::move(onComplete)](const Engine::HttpResponse& response)
+                {
+                    if (!onComplete)
+                        return;
+                    if (!response.ok && response.error == Engine::EHttpError::HttpStatus &&
+                        response.status == 404)
+                        return onComplete(CloudTaskResult::Success(), empty);
+                    if (!response.ok)
+                        return onComplete(FailureOf(response), empty);
+                    auto answer = AnswerOf(response);
+                    if (!answer || !answer->contains("fields") || !(*answer)["fields"].is_object())
+                        return onComplete(Malformed(), empty);
+                    CloudDocumentSnapshot snapshot = empty;
+                    snapshot.Exists = true;
+                    snapshot.Fields = std::move((*answer)["fields"]);
+                    onComplete(CloudTaskResult::Success(), snapshot);
+                });
+}
+
+void HttpCloudDocumentStore::GetCollection(const std::string& collection, CollectionCallback onComplete)
+{
+    std::optional<CloudTaskResult> refused;
+    if (!IsValidName(collection))
+        refused = CloudTaskResult::Failure(ECloudErrorCode::InvalidArgument, "Invalid collection name.");
+    // No client may list the players' documents.
+    else if (collection == CloudDocumentStoreBase::UsersCollection)
+        refused = CloudTaskResult::Failure(ECloudErrorCode::PermissionDenied,
+                                           "Missing or insufficient permissions.");
+    if (refused)
+    {
+        _worker->Post(
+            [result = *refused, onComplete = std::move(onComplete)]
+            {
+                if (onComplete)
+                    onComplete(result, {});
+            });
+        return;
+    }
+    Engine::HttpRequest request;
+    request.url = Url(collection);
+    request.timeoutMs = RequestTimeoutMs;
+    _http->Send(std::move(request),
+                [onComplete = std::move(onComplete)](const Engine::HttpResponse& response)
+                {
+                    if (!onComplete)
+                        return;
+                    if (!response.ok)
+                        return onComplete(FailureOf(response), {});
+                    auto answer = AnswerOf(response);
+                    if (!answer || !answer->contains("documents") || !(*answer)["documents"].is_array())
+                        return onComplete(Malformed(), {});
+                    std::vector<CloudDocumentSnapshot> documents;
+                    for (auto& entry : (*answer)["documents"])
+                    {
+                        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string() ||
+                            !entry.contains("fields") || !entry["fields"].is_object())
+                            return onComplete(Malformed(), {});
+                        documents.push_back({entry["id"].get<std::string>(), true, entry["fields"]});
+                    }
+                    onComplete(CloudTaskResult::Success(), documents);
+                });
+}
+} // namespace Platform
