@@ -91,7 +91,7 @@ void HandleDown(const PointerEvent& event)
 
     GameObject* hit = EventSystem::RaycastObject(event.position);
     data.pointerCurrentRaycast = data.pointerPressRaycast = MakeHandle(hit);
-    if (event.pointerId == 0)
+    if (event.pointerId == 0 && !event.touch)
         UpdateHover(event.position, hit);
 
     // Pressing elsewhere ends the selection; a selectable pressed now may take it again.
@@ -120,13 +120,13 @@ void HandleMove(const PointerEvent& event)
     data.position = event.position;
     if (!pointer.pressed)
     {
-        if (event.pointerId == 0)
+        if (event.pointerId == 0 && !event.touch)
             UpdateHover(event.position, EventSystem::RaycastObject(event.position));
         return;
     }
     GameObject* hit = EventSystem::RaycastObject(event.position);
     data.pointerCurrentRaycast = MakeHandle(hit);
-    if (event.pointerId == 0)
+    if (event.pointerId == 0 && !event.touch)
         UpdateHover(event.position, hit);
 
     GameObject* drag = data.pointerDrag.Get();
@@ -161,7 +161,7 @@ void HandleUp(const PointerEvent& event)
     if (found == state.pointers.end() || !found->second.pressed)
         return;
     if (!(found->second.data.position == event.position))
-        HandleMove({EPointerEventType::Move, event.pointerId, event.button, event.position, {}});
+        HandleMove({EPointerEventType::Move, event.pointerId, event.button, event.position, {}, event.touch});
     PointerState& pointer = state.pointers[event.pointerId];
     pointer.data.delta = Vector2::Zero();
     Release(pointer, EventSystem::RaycastObject(event.position), true);

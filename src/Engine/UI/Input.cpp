@@ -155,7 +155,7 @@ void SchedulePointer(uint64_t offset, EPointerEventType type, Vector2 position, 
 {
     Injected injected;
     injected.kind = Injected::Pointer;
-    injected.pointer = PointerEvent{type, pointerId, EPointerButton::Left, position, {}};
+    injected.pointer = PointerEvent{type, pointerId, EPointerButton::Left, position, {}, true};
     Schedule(offset, std::move(injected));
 }
 
@@ -344,7 +344,8 @@ void Input::InjectScroll(Vector2 position, Vector2 delta)
 {
     Injected injected;
     injected.kind = Injected::Pointer;
-    injected.pointer = PointerEvent{EPointerEventType::Scroll, 0, EPointerButton::Left, position, delta};
+    injected.pointer =
+        PointerEvent{EPointerEventType::Scroll, 0, EPointerButton::Left, position, delta, true};
     Schedule(0, std::move(injected));
 }
 

@@ -104,11 +104,14 @@ struct PointerEvent
     // Screen pixels, y up.
     Vector2 position;
     Vector2 scroll;
+    // A finger (or an injected tap) rather than a mouse: there is no hovering between presses.
+    bool touch = false;
 };
 
 // Keys, text and pointer events of the current frame, from SDL or injected by tests. Injected
 // input is taken at the start of the next frame (Application::Tick's EarlyUpdate), in the order it
-// was injected; a tap is a press and a release in the same frame.
+// was injected; a tap is a press and a release in the same frame. Injected pointers act as
+// fingers (no hover).
 class Input
 {
 public:

@@ -241,3 +241,25 @@ TEST_F(EventSystemTest, DisablingTheEventSystemReleasesWithoutClicking)
     EXPECT_EQ(journal, (std::vector<std::string>{"Left.Down", "Left.Up"}));
 }
 } // namespace UiTest
+
+namespace UiTest
+{
+TEST_F(EventSystemTest, TapsLeaveNoHoverButAMouseOverAButtonHighlightsIt)
+{
+    auto* button = right->AddComponent<Button>();
+    auto* image = right->GetComponent<Image>();
+    Step();
+    Tap(right);
+    EXPECT_EQ(image->CanvasTint(), button->Colors().normalColor);
+
+    // A real mouse moving over it, in window pixels of a full-size window.
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 740;
+    motion.motion.y = 960;
+    Input::BeginFrame();
+    Input::HandleSdlEvent(motion, 1920.0f);
+    EventSystem::Process();
+    EXPECT_EQ(image->CanvasTint(), button->Colors().highlightedColor);
+}
+} // namespace UiTest
