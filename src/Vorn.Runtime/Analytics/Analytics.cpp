@@ -69,6 +69,14 @@ void ReportCaught(const std::exception& e, bool toErrorLog)
 }
 } // namespace
 
+const std::set<std::string>& Analytics::PredefinedMidWareProperties()
+{
+    static const std::set<std::string> names{
+        "user_id", "device_id", "first_open_time", "is_iap_user", "network",     "adjust_id", "android_id",
+        "idfv",    "idfa",      "att_status",      "noti_perm",   "firebase_id", "ad_id"};
+    return names;
+}
+
 void Analytics::Init()
 {
     HubState& state = State();

@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace Vorn
@@ -55,6 +56,9 @@ public:
     static constexpr double TCH_001_PROTECTED_Value = 5.0;
     static constexpr double _reportSuccessInterval = 120.0;
     static constexpr const char* KEY_VORN_ANALYTICS_EXP = "vorn_analytics_exp";
+
+    // The user properties the properties manager handles; the hub itself never consults it.
+    static const std::set<std::string>& PredefinedMidWareProperties();
 
     // Start-up and readiness.
     static void Init();

@@ -1,5 +1,6 @@
 #include "AnalyticsFixture.h"
 #include "Vorn.Runtime/Analytics/AbstractEventDriver.h"
+#include "Vorn.Runtime/Analytics/EventConfig.h"
 #include "Vorn.Runtime/Analytics/TrackingEvent.h"
 
 namespace
@@ -172,5 +173,14 @@ TEST_F(AnalyticsTest, TheSettingsCapBoundsEachDriversWaitingEvents)
     EXPECT_EQ(names, (std::vector<std::string>{"middle", "new"}));
     EXPECT_TRUE(
         LogContains("Firebase driver buffer full: dropped the oldest event \"old\" (1 dropped so far)"));
+}
+TEST_F(AnalyticsTest, EventConfigSnapshotsTheIdentifiersInFieldOrder)
+{
+    ZEBConfig::SetFIREBASE_ID("fid-3");
+    ZEBConfig::SetGOOGLE_ADID("gaid-3");
+    const nlohmann::ordered_json json = EventConfig::Build();
+    EXPECT_EQ(json.dump(),
+              R"({"firebaseAppInstanceId":"fid-3","idfa":"no_support_for_android","adid":"not_set",)"
+              R"("gpsAdid":"gaid-3","idfv":"no_support_for_android"})");
 }
 } // namespace
