@@ -4,7 +4,8 @@
 
 namespace Vorn
 {
-// A driver whose service takes events only: user properties and identifiers go nowhere.
+// A driver whose service takes events only: user properties and identifiers go nowhere unless a
+// subclass takes some of them.
 class EventsOnlyDriver : public AbstractEventDriver
 {
 public:

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "Platform/Analytics/ICloudAnalytics.h"
-#include "Vorn.Runtime/Analytics/AbstractEventDriver.h"
+#include "Vorn.Runtime/Analytics/EventsOnlyDriver.h"
 
 #include <vector>
 
 namespace Vorn
 {
-// Delivers to cloud analytics, converting parameters to its typed list.
-class FirebaseEventDriver : public AbstractEventDriver
+// Delivers to cloud analytics, converting parameters to its typed list; of the identifiers it
+// takes the user id alone.
+class FirebaseEventDriver : public EventsOnlyDriver
 {
 public:
     explicit FirebaseEventDriver(std::size_t bufferCapacity = DefaultBufferCapacity)
-        : AbstractEventDriver("Firebase", bufferCapacity)
+        : EventsOnlyDriver("Firebase", bufferCapacity)
     {
     }
 
@@ -24,11 +25,5 @@ protected:
     void FlushTrackingEvent(const ITrackingEvent& trackingEvent) override;
     void SetUserProperty(const std::string& key, const std::string& value) override;
     void ReportUid(const std::string& uid) override;
-    void ReportDeviceId(const std::string&) override {}
-    void ReportAdjustId(const std::string&) override {}
-    void ReportGoogleAdId(const std::string&) override {}
-    void ReportAndroidId(const std::string&) override {}
-    void ReportIDFV(const std::string&) override {}
-    void ReportIDFA(const std::string&) override {}
 };
 } // namespace Vorn
