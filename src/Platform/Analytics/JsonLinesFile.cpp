@@ -25,11 +25,16 @@ bool JsonLinesFile::Append(const nlohmann::ordered_json& record)
     bool reportFailure = false;
     {
         std::lock_guard lock(_mutex);
-        if (!_out.is_open())
+        // Without a data folder the file would land in whatever the working directory is.
+        if (!_out.is_open() && !_file.has_parent_path())
+        {
+            reportFailure = !_failureReported;
+            _failureReported = true;
+        }
+        else if (!_out.is_open())
         {
             std::error_code ec;
-            if (_file.has_parent_path())
-                std::filesystem::create_directories(_file.parent_path(), ec);
+            std::filesystem::create_directories(_file.parent_path(), ec);
             _out.open(_file, std::ios::app);
         }
         if (_out.is_open())
@@ -39,7 +44,7 @@ bool JsonLinesFile::Append(const nlohmann::ordered_json& record)
         }
         if (_out.is_open() && _out.good())
             return true;
-        reportFailure = !_failureReported;
+        reportFailure = reportFailure || !_failureReported;
         _failureReported = true;
         _out.close();
         _out.clear();

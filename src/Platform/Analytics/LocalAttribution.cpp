@@ -54,6 +54,12 @@ std::string LocalAttribution::DeviceId()
         return "";
     if (!_deviceId.empty())
         return _deviceId;
+    if (_folder.empty())
+    {
+        // No data folder: an id for this run only.
+        _deviceId = RandomHexId();
+        return _deviceId;
+    }
     const auto file = _folder / "attribution_device_id";
     std::ifstream in(file);
     std::getline(in, _deviceId);
