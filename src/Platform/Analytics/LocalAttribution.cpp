@@ -31,7 +31,9 @@ LocalAttribution::LocalAttribution(const std::filesystem::path& folder)
 
 void LocalAttribution::AddGlobalCallbackParameter(const std::string& key, const std::string& value)
 {
-    _file.Append(Json{{"call", "addGlobalCallbackParameter"}, {"key", key}, {"value", value}});
+    // The device id signs the player in to the backend: the file says only that it was sent.
+    const std::string shown = key == "device_id" ? std::string("<set>") : value;
+    _file.Append(Json{{"call", "addGlobalCallbackParameter"}, {"key", key}, {"value", shown}});
 }
 
 void LocalAttribution::InitSdk(const AttributionConfig& config)
