@@ -284,6 +284,7 @@ TEST_F(StandardEventsTest, LevelEndSuccessAboveTheLimitIsDropped)
 
 TEST_F(StandardEventsTest, AnEventWithoutAnAttributionTokenIsDroppedThereOnly)
 {
+    Log::SetLogLevel(LogLevel::Max);
     const auto seen = Observe(
         []
         {
@@ -298,5 +299,9 @@ TEST_F(StandardEventsTest, AnEventWithoutAnAttributionTokenIsDroppedThereOnly)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].args["eventToken"], "tok_iap_imp");
     EXPECT_EQ(sent[0].args["callbackParameters"].dump(), R"({"item_category":"Store"})");
+    // Event tokens are client settings: they reach the service, not the log.
+    for (const auto& line : LogLines())
+        EXPECT_EQ(line.find("tok_"), std::string::npos) << line;
+    EXPECT_TRUE(LogContains("[Adjust] --- Event token not found for no_token!!"));
 }
 } // namespace
