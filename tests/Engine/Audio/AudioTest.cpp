@@ -6,6 +6,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/LogCapture.h"
+#include "Support/SilentWav.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -17,30 +18,7 @@ using Engine::GameObject;
 
 namespace
 {
-// A mono 16-bit WAV of the given length, silent.
-std::string MakeWav(double seconds, int rate = 8000)
-{
-    auto le = [](std::string& out, uint32_t v, int n)
-    {
-        for (int i = 0; i < n; ++i)
-            out += static_cast<char>((v >> (8 * i)) & 0xff);
-    };
-    uint32_t data = static_cast<uint32_t>(seconds * rate) * 2;
-    std::string out = "RIFF";
-    le(out, 36 + data, 4);
-    out += "WAVEfmt ";
-    le(out, 16, 4);
-    le(out, 1, 2);
-    le(out, 1, 2);
-    le(out, static_cast<uint32_t>(rate), 4);
-    le(out, static_cast<uint32_t>(rate * 2), 4);
-    le(out, 2, 2);
-    le(out, 16, 2);
-    out += "data";
-    le(out, data, 4);
-    out.append(data, '\0');
-    return out;
-}
+using TestSupport::MakeSilentWav;
 
 class AudioTest : public testing::Test
 {
@@ -77,12 +55,12 @@ TEST_F(AudioTest, ClipLengthsComeFromTheWavHeader)
         bool valid;
         float length;
     };
-    std::string truncated = MakeWav(1.0);
+    std::string truncated = MakeSilentWav(1.0);
     truncated.resize(truncated.size() / 2);
-    std::string noData = MakeWav(1.0).substr(0, 36);
+    std::string noData = MakeSilentWav(1.0).substr(0, 36);
     const Case cases[] = {
-        {"one second", MakeWav(1.0), true, 1.0f},
-        {"quarter second at 22050", MakeWav(0.25, 22050), true, 0.25f},
+        {"one second", MakeSilentWav(1.0), true, 1.0f},
+        {"quarter second at 22050", MakeSilentWav(0.25, 22050), true, 0.25f},
         {"truncated data counts what is there", truncated, true, (truncated.size() - 44) / 2 / 8000.0f},
         {"no data chunk", noData, false, 0},
         {"not a wav", "ID3 mp3 bytes here, definitely no RIFF", false, 0},
@@ -103,8 +81,8 @@ TEST_F(AudioTest, ClipLengthsComeFromTheWavHeader)
 
 TEST_F(AudioTest, NullBackendRecordsPlaysAndEndsClipsAfterTheirLength)
 {
-    auto click = AudioSystem::Instance().CreateClip("button", MakeWav(0.25));
-    auto music = AudioSystem::Instance().CreateClip("main", MakeWav(0.5));
+    auto click = AudioSystem::Instance().CreateClip("button", MakeSilentWav(0.25));
+    auto music = AudioSystem::Instance().CreateClip("main", MakeSilentWav(0.5));
     GameObject* object = GameObject::Create("SoundManager");
     auto* effect = object->AddComponent<AudioSource>();
     auto* loop = object->AddComponent<AudioSource>();
@@ -178,7 +156,7 @@ TEST_F(AudioTest, MixerPlaysThroughTheDummyDevice)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     AudioSystem::Instance().Initialise(Engine::EAudioBackend::Mixer);
     ASSERT_EQ(AudioSystem::Instance().Null(), nullptr) << "the dummy driver opens";
-    auto clip = AudioSystem::Instance().CreateClip("connect", MakeWav(2.0));
+    auto clip = AudioSystem::Instance().CreateClip("connect", MakeSilentWav(2.0));
     ASSERT_NE(clip, nullptr);
     auto* source = GameObject::Create("Mixer")->AddComponent<AudioSource>();
     source->SetClip(clip);

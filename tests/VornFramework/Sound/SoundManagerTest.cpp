@@ -11,6 +11,7 @@
 #include "Engine/LogCapture.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Engine/TempDir.h"
+#include "Support/SilentWav.h"
 #include "VornFramework/Sound/PreferenceSoundSwitches.h"
 
 #include <fstream>
@@ -22,29 +23,7 @@ namespace
 using VornFramework::SoundManager;
 
 // A silent mono 16-bit WAV.
-std::string MakeWav(double seconds, int rate = 8000)
-{
-    auto le = [](std::string& out, uint32_t v, int n)
-    {
-        for (int i = 0; i < n; ++i)
-            out += static_cast<char>((v >> (8 * i)) & 0xff);
-    };
-    const uint32_t data = static_cast<uint32_t>(seconds * rate) * 2;
-    std::string out = "RIFF";
-    le(out, 36 + data, 4);
-    out += "WAVEfmt ";
-    le(out, 16, 4);
-    le(out, 1, 2);
-    le(out, 1, 2);
-    le(out, static_cast<uint32_t>(rate), 4);
-    le(out, static_cast<uint32_t>(rate * 2), 4);
-    le(out, 2, 2);
-    le(out, 16, 2);
-    out += "data";
-    le(out, data, 4);
-    out.append(data, '\0');
-    return out;
-}
+using TestSupport::MakeSilentWav;
 
 // Switches held in memory, so tests neither read nor write preferences.
 class MemorySwitches final : public VornFramework::ISoundSwitches
@@ -97,7 +76,7 @@ protected:
         {
             const std::string name = key.substr(key.find('/') + 1);
             std::ofstream(_assets / "sounds" / (name + ".wav"), std::ios::binary)
-                << MakeWav(label == "music" ? 10.0 : 1.0);
+                << MakeSilentWav(label == "music" ? 10.0 : 1.0);
             assets[key] = {{"path", "sounds/" + name + ".wav"}, {"labels", {label}}};
         }
         std::ofstream(_assets / "catalogue.json") << nlohmann::json{{"assets", assets}}.dump();
