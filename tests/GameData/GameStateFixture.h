@@ -8,6 +8,7 @@
 #include "GameData/Player/GameGlobalData.h"
 #include "GameData/Player/LocalData.h"
 #include "GameData/Player/PlayerDataV2.h"
+#include "GameData/Player/PlayerDataVersionHandler.h"
 #include "Platform/CloudStore/CloudAuthSession.h"
 #include "Platform/CloudStore/CloudPlatform.h"
 #include "Platform/CloudStore/ScriptedCloudDocumentStore.h"
@@ -29,6 +30,7 @@ class GameStateFixture : public AnalyticsTesting::AnalyticsFixture
 protected:
     void SetUp() override
     {
+        VornFramework::PlayerDataVersionHandler::WaitForSaves();
         AnalyticsFixture::SetUp();
         StartAllServices();
         Engine::MainThreadQueue::Clear();
@@ -43,6 +45,7 @@ protected:
 
     void TearDown() override
     {
+        VornFramework::PlayerDataVersionHandler::WaitForSaves();
         Platform::CloudAuthSession::SetSignedInUser(std::nullopt);
         Platform::CloudPlatform::Reset();
         VornFramework::GameConfig::Instance().Clear();
@@ -59,12 +62,14 @@ protected:
     // The record as the game wrote it (flushed or not).
     static nlohmann::ordered_json StoredRecord()
     {
+        VornFramework::PlayerDataVersionHandler::WaitForSaves();
         return nlohmann::ordered_json::parse(
             Prefs().GetString(VornFramework::PlayerDataV2::SAVE_KEY, "null"));
     }
     // What a fresh reader of the database finds: only flushed writes.
     static std::string CommittedText(const std::string& key)
     {
+        VornFramework::PlayerDataVersionHandler::WaitForSaves();
         Engine::PreferenceStore reader(Prefs().File());
         return reader.GetString(key);
     }

@@ -1,6 +1,7 @@
 #include "GameServices/VornSDKService.h"
 
 #include "GameData/Player/GameGlobalData.h"
+#include "GameData/Player/PlayerDataVersionHandler.h"
 #include "Vorn.Runtime/Analytics/AnalyticsFixture.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ class VornSDKServiceTest : public AnalyticsTesting::AnalyticsFixture
 protected:
     void SetUp() override
     {
+        PlayerDataVersionHandler::WaitForSaves();
         AnalyticsFixture::SetUp();
         StartAllServices();
         // A record at level 12, so reports carry the level name "12".

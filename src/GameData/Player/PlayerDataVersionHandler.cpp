@@ -4,6 +4,7 @@
 #include "Engine/Storage/PreferenceStore.h"
 #include "GameData/Player/PlayerDataV1.h"
 #include "GameData/Player/PlayerDataV2.h"
+#include "GameData/Player/PlayerRecordWriter.h"
 #include "GameServices/VornSDKService.h"
 #include "Vorn.Runtime/Log/SafeFormat.h"
 #include "VornFramework/Define/GameDefine.h"
@@ -30,6 +31,8 @@ std::unique_ptr<PlayerData> Build(const PlayerDataV2& stored)
 
 std::unique_ptr<PlayerData> PlayerDataVersionHandler::Resolve()
 {
+    // A record of an earlier load may still be on its way into the store.
+    PlayerRecordWriter::WaitIdle();
     if (Store().HasKey(PlayerDataV2::SAVE_KEY))
     {
         std::string text = Store().GetString(PlayerDataV2::SAVE_KEY);
@@ -120,10 +123,11 @@ void PlayerDataVersionHandler::ApplyLevelRule(PlayerData& record)
 
 void PlayerDataVersionHandler::SaveData(const PlayerData& sourceData, bool forceSave)
 {
-    Engine::PreferenceStore& store = Store();
-    store.SetString(PlayerDataV2::SAVE_KEY, PlayerDataV2::From(sourceData).ToJsonText());
-    if (forceSave && !store.Flush())
-        Engine::Debug::LogError("[Game] --- PlayerData: the record could not be written to storage; it stays "
-                                "pending for the next flush");
+    PlayerRecordWriter::Write(PlayerDataV2::From(sourceData).ToJsonText(), forceSave);
+}
+
+bool PlayerDataVersionHandler::WaitForSaves()
+{
+    return PlayerRecordWriter::WaitIdle();
 }
 } // namespace VornFramework

@@ -18,9 +18,11 @@ public:
 
     std::unique_ptr<PlayerData> Resolve();
 
-    // The save handler of every record built here: writes the whole record to the preference
-    // store and, with forceSave, flushes the store at once.
+    // The save handler of every record built here: hands the whole record to the writer thread,
+    // which stores it and, with forceSave, flushes the store at once (PlayerRecordWriter).
     static void SaveData(const PlayerData& sourceData, bool forceSave);
+    // Waits (bounded) until every change handed over is in the store.
+    static bool WaitForSaves();
 
 private:
     std::unique_ptr<PlayerData> FromStored(const std::string& text);

@@ -1,6 +1,7 @@
 #include "GameData/Player/GameGlobalData.h"
 
 #include "GameData/GameStateFixture.h"
+#include "GameData/Player/PlayerDataVersionHandler.h"
 #include "GameData/Reward/RewardUtil.h"
 #include "VornFramework/Define/GameDefine.h"
 #include "VornFramework/Event/EventMgr.h"
@@ -59,6 +60,20 @@ TEST_F(GameGlobalDataTest, GrantOfCoinsAndAChangePictureBoosterIsSavedInKeyOrder
     EXPECT_EQ(UserProperties(), (Strings{"coin=115", "noniap_coin=115", "refill=3"}));
 }
 
+// Nothing is stored for a new player until the first change, a level start for instance.
+TEST_F(GameGlobalDataTest, NewPlayerRecordIsStoredWithItsFirstChange)
+{
+    EXPECT_EQ(CommittedText(PlayerDataV2::SAVE_KEY), "");
+    Record().SetCurrentLevel(1);
+    auto stored = nlohmann::ordered_json::parse(CommittedText(PlayerDataV2::SAVE_KEY));
+    EXPECT_EQ(stored["coin"], 100);
+    EXPECT_EQ(stored["propHint"], 2);
+    EXPECT_EQ(stored["propShuffle"], 2);
+    EXPECT_EQ(stored["propRefill"], 2);
+    EXPECT_EQ(stored["level"], 1);
+    EXPECT_EQ(stored.size(), 17u);
+}
+
 TEST_F(GameGlobalDataTest, ItemsWithoutStockAreSkipped)
 {
     Grant("90002,50|70003,1|90001,20");
@@ -111,6 +126,7 @@ TEST_F(GameGlobalDataTest, TransactionMethodBelongsToEachItem)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.rewards);
+        PlayerDataVersionHandler::WaitForSaves();
         Prefs().DeleteKey(PlayerDataV2::SAVE_KEY);
         Data().InitGameData(nullptr);
         recorder->Clear();

@@ -126,6 +126,7 @@ TEST_F(PlayerDataVersionHandlerTest, LoadCases)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
+        PlayerDataVersionHandler::WaitForSaves();
         Prefs().DeleteAll();
         c.store(Prefs());
         Prefs().Flush();
@@ -157,6 +158,7 @@ TEST_F(PlayerDataVersionHandlerTest, UnreadableTextIsKeptUnderABackupKeyAndLogge
     EXPECT_TRUE(LogContains("the stored record is unreadable"));
 
     // The same broken text again (restored by hand): a second backup, never over the first.
+    PlayerDataVersionHandler::WaitForSaves();
     Prefs().SetString(PlayerDataV2::SAVE_KEY, broken);
     Load();
     EXPECT_EQ(BackupKeys(broken).size(), 2u);
@@ -194,6 +196,7 @@ TEST_F(PlayerDataVersionHandlerTest, KillDuringSavesLeavesALoadableRecord)
 {
     auto folder = Engine::PersistentData::Path() / "kill";
     auto previous = Engine::PersistentData::Path();
+    PlayerDataVersionHandler::WaitForSaves();
     Engine::PreferenceStore::CloseDefault();
     Engine::PersistentData::SetOverride(folder);
 
@@ -203,30 +206,34 @@ TEST_F(PlayerDataVersionHandlerTest, KillDuringSavesLeavesALoadableRecord)
     ASSERT_GE(child, 0);
     if (child == 0)
     {
+        // Changes as fast as they come; every 50th waits until it is flushed and reports it.
         close(report[0]);
         auto record = PlayerDataVersionHandler().Resolve();
-        for (int coin = 1; coin <= 200000; ++coin)
+        for (int coin = 1; coin <= 1000000; ++coin)
         {
             record->SetCoin(coin);
-            if (write(report[1], &coin, sizeof coin) != sizeof coin)
+            if (coin % 50 == 0 && (!PlayerDataVersionHandler::WaitForSaves() ||
+                                   write(report[1], &coin, sizeof coin) != sizeof coin))
                 break;
         }
         _exit(0);
     }
     close(report[1]);
-    int saved = 0;
-    for (int coin = 0; saved < 300 && read(report[0], &coin, sizeof coin) == sizeof coin;)
-        saved = coin;
+    int durable = 0;
+    for (int coin = 0; durable < 500 && read(report[0], &coin, sizeof coin) == sizeof coin;)
+        durable = coin;
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     close(report[0]);
+    ASSERT_GE(durable, 500);
 
     auto record = Load();
     EXPECT_FALSE(LogContains("the stored record is unreadable"));
-    EXPECT_GE(record->Coin(), saved);
+    EXPECT_GE(record->Coin(), durable);
     EXPECT_EQ(record->Level(), 1);
 
+    PlayerDataVersionHandler::WaitForSaves();
     Engine::PreferenceStore::CloseDefault();
     Engine::PersistentData::SetOverride(previous);
 }
