@@ -285,6 +285,8 @@ void ContentServer::Impl::ServeFile(const httplib::Request& req, httplib::Respon
 
 void ContentServer::Impl::Routes()
 {
+    // One request per connection: a stop then never waits for idle keep-alive connections.
+    server.set_keep_alive_max_count(1);
     server.set_pre_routing_handler(
         [this](const httplib::Request& req, httplib::Response&)
         {

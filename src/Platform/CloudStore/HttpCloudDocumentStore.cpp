@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <fmt/format.h>
+#include <string_view>
 #include <utility>
 
 namespace Platform
@@ -120,11 +121,19 @@ void HttpCloudDocumentStore::Write(const std::string& collection, const std::str
     request.body = body.dump();
     request.headers = {{"Content-Type", "application/json"}};
     request.timeoutMs = RequestTimeoutMs;
+    std::string where = collection + "/" + documentId;
+    const bool update = std::string_view(mode) == "update";
     _http->Send(std::move(request),
-                [onComplete = std::move(onComplete)](const Engine::HttpResponse& response)
+                [onComplete = std::move(onComplete), where, update](const Engine::HttpResponse& response)
                 {
-                    if (onComplete)
-                        onComplete(response.ok ? CloudTaskResult::Success() : FailureOf(response));
+                    if (!onComplete)
+                        return;
+                    if (response.ok)
+                        return onComplete(CloudTaskResult::Success());
+                    if (update && response.error == Engine::EHttpError::HttpStatus && response.status == 404)
+                        return onComplete(CloudTaskResult::Failure(ECloudErrorCode::NotFound,
+                                                                   "No document to update: " + where));
+                    onComplete(FailureOf(response));
                 });
 }
 

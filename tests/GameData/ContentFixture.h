@@ -1,0 +1,184 @@
+#pragma once
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/MainThreadQueue.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Debug.h"
+#include "Engine/Storage/PersistentData.h"
+#include "Engine/Storage/PreferenceStore.h"
+#include "GameData/Cloud/FirebaseConst.h"
+#include "GameData/Cloud/FirebaseUtil.h"
+#include "GameData/Config/GameConfig.h"
+#include "GameData/Download/AssetDownloader.h"
+#include "GameData/Download/CDNConfig.h"
+#include "GameData/StorageConfig/MainLevelHooks.h"
+#include "Platform/CloudStore/CloudPlatform.h"
+#include "Platform/CloudStore/HttpCloudDocumentStore.h"
+#include "Platform/RemoteConfig/ScriptedRemoteConfigService.h"
+#include "Vorn.Runtime/Log/Log.h"
+#include "Vorn.Runtime/RemoteConfig/RemoteConfigManager.h"
+#include "Vorn.Runtime/Utils/NetworkUtil.h"
+#include "Vorn.Runtime/Utils/WallClock.h"
+#include "VornSDK/VornSDK.h"
+#include "devserver/ContentServer.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace ContentTest
+{
+// 2025-06-01 00:00:00 UTC.
+constexpr int64_t NowSeconds = 1748736000;
+
+// A fresh game around a loopback content server: its own content folder, the content host
+// pointing downloads and cloud documents at it, an empty preference store, no queued download,
+// no config, scripted remote values, the engine clock stepped by hand and every log line kept.
+class ContentFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Engine::Debug::SetEchoToStderr(false);
+        _listener = Engine::Debug::AddListener(
+            [this](Engine::ELogType, std::string_view text)
+            {
+                std::lock_guard lock(_logMutex);
+                _log.emplace_back(text);
+            });
+        Vorn::Log::SetLogLevel(Vorn::LogLevel::Info);
+        Engine::Application::Reset();
+        Engine::Time::SetManualRealtime(true);
+        Vorn::WallClock::SetFixed(NowSeconds * 1000);
+        auto& preferences = Engine::PreferenceStore::Default();
+        preferences.DeleteAll();
+        preferences.Flush();
+        VornFramework::AssetDownloader::Reset();
+        VornFramework::GameConfig::Instance().Clear();
+        VornFramework::FirebaseUtil::Reset();
+        VornFramework::MainLevelHooks::Reset();
+        Vorn::NetworkUtil::SetReachabilityProbe({});
+
+        content = std::filesystem::temp_directory_path() /
+                  ("vorn_content_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(content);
+        std::filesystem::create_directories(content);
+        std::filesystem::remove_all(Engine::PersistentData::Path() / "config");
+        std::filesystem::remove_all(Engine::PersistentData::Path() / "theme");
+
+        server = std::make_unique<Devserver::ContentServer>(Devserver::ContentServer::Options{content, {}});
+        ASSERT_TRUE(server->Start());
+        root = server->RootUrl();
+        VornFramework::FirebaseConst::SetCDNRoot(root);
+        VornFramework::CDNConfig::SetContentHost(root);
+        Platform::CloudPlatform::SetDocumentStore(std::make_shared<Platform::HttpCloudDocumentStore>(root));
+
+        remote = std::make_shared<Platform::ScriptedRemoteConfigService>();
+        Vorn::VornSDK::SetRemoteConfigManager(
+            std::make_unique<Vorn::RemoteConfigManager>(Vorn::RemoteDefaults{}, nullptr, false, remote));
+        Pump([] { return false; }, 0.05);
+    }
+
+    void TearDown() override
+    {
+        Vorn::VornSDK::SetRemoteConfigManager(nullptr);
+        server->Stop();
+        Platform::CloudPlatform::Reset();
+        VornFramework::CDNConfig::SetContentHost({});
+        VornFramework::FirebaseConst::Reset();
+        VornFramework::AssetDownloader::Reset();
+        VornFramework::GameConfig::Instance().Clear();
+        VornFramework::FirebaseUtil::Reset();
+        VornFramework::MainLevelHooks::Reset();
+        Vorn::NetworkUtil::SetReachabilityProbe({});
+        Engine::Application::Reset();
+        Engine::Time::SetManualRealtime(false);
+        Vorn::WallClock::SetFixed(std::nullopt);
+        Vorn::Log::SetLogLevel(Vorn::LogLevel::Error);
+        Engine::Debug::RemoveListener(_listener);
+        Engine::Debug::SetEchoToStderr(true);
+        std::error_code ec;
+        std::filesystem::remove_all(content, ec);
+    }
+
+    // Frames without game time passing, until done() or the wall-clock bound (loopback I/O).
+    static bool Pump(const std::function<bool()>& done, double wallSeconds = 5.0)
+    {
+        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+        while (true)
+        {
+            Engine::Application::Tick(0.0f);
+            if (done())
+                return true;
+            if (std::chrono::steady_clock::now() > until)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    // Game time passes in frames of dt seconds.
+    static void StepSeconds(double seconds, float dt = 0.5f)
+    {
+        for (double passed = 0; passed < seconds - 1e-6; passed += dt)
+            Engine::Application::Tick(dt);
+    }
+
+    void WriteContent(const std::string& relative, const std::string& text) const
+    {
+        auto file = content / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+    void Fail(const std::string& path, int status, int times = -1) const
+    {
+        Devserver::Fault fault;
+        fault.path = path;
+        fault.status = status;
+        fault.times = times;
+        server->AddFault(fault);
+    }
+
+    // The remote configuration serves these values from its next fetch.
+    void SetRemoteValues(std::map<std::string, std::string> values)
+    {
+        remote->SetServerValues(std::move(values));
+        Vorn::VornSDK::FetchAllRemote();
+        Pump([] { return false; }, 0.05);
+    }
+
+    size_t Requests(const std::string& path) const { return server->CountRequests(path); }
+
+    std::vector<std::string> Log() const
+    {
+        std::lock_guard lock(_logMutex);
+        return _log;
+    }
+    bool LogContains(const std::string& text) const
+    {
+        for (const auto& line : Log())
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    std::filesystem::path content;
+    std::unique_ptr<Devserver::ContentServer> server;
+    std::string root;
+    std::shared_ptr<Platform::ScriptedRemoteConfigService> remote;
+
+private:
+    mutable std::mutex _logMutex;
+    std::vector<std::string> _log;
+    int _listener = 0;
+};
+} // namespace ContentTest

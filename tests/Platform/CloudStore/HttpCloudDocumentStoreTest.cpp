@@ -1,0 +1,174 @@
+#include "Platform/CloudStore/HttpCloudDocumentStore.h"
+
+#include "Engine/Debug.h"
+#include "Platform/CloudStore/CloudAuthSession.h"
+#include "devserver/ContentServer.h"
+
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <gtest/gtest.h>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+using namespace Platform;
+using nlohmann::json;
+
+template <class T> T Await(std::future<T>& future)
+{
+    EXPECT_EQ(future.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    return future.get();
+}
+
+// The store against a loopback devserver with its documents in memory.
+class HttpCloudDocumentStoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Engine::Debug::SetEchoToStderr(false);
+        CloudAuthSession::SetSignedInUser(CloudUser{"u1", true});
+        content = std::filesystem::temp_directory_path() / ("vorn_docs_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(content);
+        server = std::make_unique<Devserver::ContentServer>(Devserver::ContentServer::Options{content, {}});
+        ASSERT_TRUE(server->Start());
+        store = std::make_unique<HttpCloudDocumentStore>(server->RootUrl());
+    }
+    void TearDown() override
+    {
+        store.reset();
+        server->Stop();
+        std::filesystem::remove_all(content);
+        CloudAuthSession::SetSignedInUser(std::nullopt);
+        Engine::Debug::SetEchoToStderr(true);
+    }
+
+    CloudTaskResult Set(const std::string& collection, const std::string& id, json fields,
+                        ESetOption option = ESetOption::Overwrite)
+    {
+        std::promise<CloudTaskResult> done;
+        auto future = done.get_future();
+        store->Set(collection, id, fields, option, [&done](const CloudTaskResult& r) { done.set_value(r); });
+        return Await(future);
+    }
+    CloudTaskResult Update(const std::string& collection, const std::string& id, json fields)
+    {
+        std::promise<CloudTaskResult> done;
+        auto future = done.get_future();
+        store->Update(collection, id, fields, [&done](const CloudTaskResult& r) { done.set_value(r); });
+        return Await(future);
+    }
+    std::pair<CloudTaskResult, CloudDocumentSnapshot> Get(const std::string& collection,
+                                                          const std::string& id)
+    {
+        std::promise<std::pair<CloudTaskResult, CloudDocumentSnapshot>> done;
+        auto future = done.get_future();
+        store->Get(collection, id,
+                   [&done](const CloudTaskResult& r, const CloudDocumentSnapshot& d) {
+                       done.set_value({r, d});
+                   });
+        return Await(future);
+    }
+    std::pair<CloudTaskResult, std::vector<CloudDocumentSnapshot>> List(const std::string& collection)
+    {
+        std::promise<std::pair<CloudTaskResult, std::vector<CloudDocumentSnapshot>>> done;
+        auto future = done.get_future();
+        store->GetCollection(collection,
+                             [&done](const CloudTaskResult& r, const std::vector<CloudDocumentSnapshot>& d) {
+                                 done.set_value({r, d});
+                             });
+        return Await(future);
+    }
+
+    std::filesystem::path content;
+    std::unique_ptr<Devserver::ContentServer> server;
+    std::unique_ptr<HttpCloudDocumentStore> store;
+};
+
+TEST_F(HttpCloudDocumentStoreTest, DocumentsRoundTripThroughTheServer)
+{
+    ASSERT_TRUE(Set("game_config", "doc", {{"a", 1}, {"nested", {{"x", 1}, {"y", 2}}}}).IsSuccess());
+    ASSERT_TRUE(
+        Set("game_config", "doc", {{"b", 2}, {"nested", {{"y", 3}}}}, ESetOption::MergeAll).IsSuccess());
+    auto [result, document] = Get("game_config", "doc");
+    ASSERT_TRUE(result.IsSuccess());
+    ASSERT_TRUE(document.Exists);
+    EXPECT_EQ(document.Id, "doc");
+    EXPECT_EQ(document.Fields, (json{{"a", 1}, {"b", 2}, {"nested", {{"x", 1}, {"y", 3}}}}));
+    EXPECT_EQ(server->Document("game_config", "doc"), document.Fields);
+
+    ASSERT_TRUE(Update("game_config", "doc", {{"a", 5}}).IsSuccess());
+    EXPECT_EQ(Get("game_config", "doc").second.Fields["a"], 5);
+    EXPECT_EQ(Update("game_config", "nothing", {{"d", 4}}).FullText(),
+              "NOT_FOUND: No document to update: game_config/nothing");
+    auto [absentResult, absent] = Get("game_config", "nothing");
+    EXPECT_TRUE(absentResult.IsSuccess());
+    EXPECT_FALSE(absent.Exists);
+
+    std::promise<std::string> added;
+    auto future = added.get_future();
+    store->Add("events", {{"n", 1}},
+               [&](const CloudTaskResult& r, const std::string& id)
+               { added.set_value(r.IsSuccess() ? id : ""); });
+    std::string id = Await(future);
+    EXPECT_EQ(id.size(), 20u);
+    // Ids travel percent-encoded.
+    ASSERT_TRUE(Set("events", "0 first+", {{"n", 0}}).IsSuccess());
+    auto [listed, documents] = List("events");
+    ASSERT_TRUE(listed.IsSuccess());
+    ASSERT_EQ(documents.size(), 2u);
+    EXPECT_EQ(documents[0].Id, "0 first+");
+    EXPECT_EQ(documents[1].Id, id);
+}
+
+TEST_F(HttpCloudDocumentStoreTest, TheRulesAreCheckedBeforeAnythingIsSent)
+{
+    EXPECT_TRUE(Set("users", "u1", {{"Coin", 1}}).IsSuccess());
+    server->ClearRequests();
+    EXPECT_EQ(Set("users", "u2", {{"Coin", 1}}).Code, ECloudErrorCode::PermissionDenied);
+    EXPECT_EQ(Get("users", "u2").first.Code, ECloudErrorCode::PermissionDenied);
+    EXPECT_EQ(List("users").first.Code, ECloudErrorCode::PermissionDenied);
+    EXPECT_EQ(Set("game_config", "a/b", {{"x", 1}}).Code, ECloudErrorCode::InvalidArgument);
+    EXPECT_EQ(Set("game_config", "a", json::array({1})).Code, ECloudErrorCode::InvalidArgument);
+    EXPECT_TRUE(server->Requests().empty());
+}
+
+TEST_F(HttpCloudDocumentStoreTest, AnUnreachableOrBrokenServerIsAFailureNotAMissingDocument)
+{
+    server->SetDocument("game_config", "main_level_config", {{"update_at", "20250101T000000"}});
+    Devserver::Fault garbage;
+    garbage.path = "/documents/game_config/main_level_config";
+    garbage.body = "<html>proxy error</html>";
+    garbage.times = 1;
+    server->AddFault(garbage);
+    EXPECT_EQ(Get("game_config", "main_level_config").first.Code, ECloudErrorCode::Internal);
+
+    Devserver::Fault down = garbage;
+    down.body.reset();
+    down.status = 503;
+    server->AddFault(down);
+    auto [failed, snapshot] = Get("game_config", "main_level_config");
+    EXPECT_EQ(failed.Code, ECloudErrorCode::Unavailable);
+    EXPECT_FALSE(snapshot.Exists);
+
+    server->Stop();
+    auto [unreachable, nothing] = Get("game_config", "main_level_config");
+    EXPECT_EQ(unreachable.Code, ECloudErrorCode::Unavailable);
+    EXPECT_EQ(Set("game_config", "x", {{"a", 1}}).Code, ECloudErrorCode::Unavailable);
+}
+
+TEST_F(HttpCloudDocumentStoreTest, CompletesOnTheStoresOwnThread)
+{
+    for (bool refused : {false, true})
+    {
+        std::promise<std::thread::id> done;
+        auto future = done.get_future();
+        store->Get(refused ? "users" : "game_config", refused ? "u2" : "doc",
+                   [&](const CloudTaskResult&, const CloudDocumentSnapshot&)
+                   { done.set_value(std::this_thread::get_id()); });
+        EXPECT_NE(Await(future), std::this_thread::get_id());
+    }
+}
+} // namespace

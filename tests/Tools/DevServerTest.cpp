@@ -1,0 +1,168 @@
+// The content server's core in-process, and the devserver program as scripts/play runs it.
+#include "devserver/ContentServer.h"
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+using Devserver::ContentServer;
+using nlohmann::json;
+
+std::filesystem::path TempDir(const std::string& name)
+{
+    auto dir = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+class ContentServerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dir = TempDir("vorn_devserver");
+        std::filesystem::create_directories(dir / "content" / "level");
+        std::ofstream(dir / "content" / "level" / "a.json") << R"({"Datas":[]})";
+        std::ofstream(dir / "secret.txt") << "outside";
+        std::ofstream(dir / "documents.json")
+            << R"({"game_config":{"main_level_config":{"update_at":"20250101T000000"}}})";
+        server =
+            std::make_unique<ContentServer>(ContentServer::Options{dir / "content", dir / "documents.json"});
+        ASSERT_TRUE(server->Start());
+        client = std::make_unique<httplib::Client>("127.0.0.1", server->Port());
+    }
+    void TearDown() override
+    {
+        client.reset();
+        server.reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    int Status(const std::string& path)
+    {
+        auto res = client->Get(path.c_str());
+        return res ? res->status : -1;
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<ContentServer> server;
+    std::unique_ptr<httplib::Client> client;
+};
+
+TEST_F(ContentServerTest, ServesOnlyTheContentFolderOnBothHosts)
+{
+    EXPECT_EQ(Status("/level/a.json"), 200);
+    EXPECT_EQ(Status("/fallback/level/a.json"), 200);
+    for (const char* path : {"/../secret.txt", "/level/%2E%2E/%2E%2E/secret.txt", "/level/", "/level",
+                             "/level//a.json", "/fallback/../secret.txt", "/nothing.json"})
+        EXPECT_EQ(Status(path), 404) << path;
+    EXPECT_EQ(server->CountRequests("/level/a.json"), 1u);
+}
+
+TEST_F(ContentServerTest, FaultsComeFromTheControlEndpointAndRunOut)
+{
+    auto added = client->Post("/control/faults", R"({"path":"/level/a.json","status":500,"times":2})",
+                              "application/json");
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->status, 200);
+    EXPECT_EQ(client->Post("/control/faults", R"({"path":"no-slash"})", "application/json")->status, 400);
+    EXPECT_EQ(client->Post("/control/faults", R"({"path":"/x","status":"500"})", "application/json")->status,
+              400);
+    EXPECT_EQ(Status("/level/a.json"), 500);
+    EXPECT_EQ(Status("/level/a.json"), 500);
+    EXPECT_EQ(Status("/level/a.json"), 200);
+
+    client->Post("/control/faults", R"({"path":"/level/a.json","body":"wrong"})", "application/json");
+    EXPECT_EQ(client->Get("/level/a.json")->body, "wrong");
+    client->Post("/control/faults/clear", "", "application/json");
+    EXPECT_EQ(client->Get("/level/a.json")->body, R"({"Datas":[]})");
+
+    auto requests = json::parse(client->Get("/control/requests")->body);
+    EXPECT_EQ(requests.size(), 11u);
+    EXPECT_EQ(requests[0], (json{{"method", "POST"}, {"path", "/control/faults"}}));
+}
+
+TEST_F(ContentServerTest, ADelayedAnswerEndsWhenTheServerStops)
+{
+    Devserver::Fault slow;
+    slow.path = "/level/a.json";
+    slow.delayMs = 60000;
+    server->AddFault(slow);
+    std::thread waiting([&] { Status("/level/a.json"); });
+    while (server->CountRequests("/level/a.json") == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    auto started = std::chrono::steady_clock::now();
+    server->Stop();
+    waiting.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+}
+
+TEST_F(ContentServerTest, DocumentsAreSeededFromTheFileAndWrittenBack)
+{
+    auto doc = client->Get("/documents/game_config/main_level_config");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(json::parse(doc->body), (json{{"fields", {{"update_at", "20250101T000000"}}}}));
+    EXPECT_EQ(Status("/documents/game_config/none"), 404);
+
+    auto merged =
+        client->Post("/documents/users/u1", R"({"mode":"merge","fields":{"Coin":3}})", "application/json");
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(merged->status, 200);
+    EXPECT_EQ(
+        client->Post("/documents/users/u9", R"({"mode":"update","fields":{"Coin":3}})", "application/json")
+            ->status,
+        404);
+    EXPECT_EQ(
+        client->Post("/documents/users/u1", R"({"mode":"replace","fields":{}})", "application/json")->status,
+        400);
+
+    std::ifstream in(dir / "documents.json");
+    json saved = json::parse(in);
+    EXPECT_EQ(saved["users"]["u1"], (json{{"Coin", 3}}));
+    EXPECT_EQ(saved["game_config"]["main_level_config"]["update_at"], "20250101T000000");
+}
+
+TEST(DevserverProgramTest, PrintsItsPortAndStopsOnSignal)
+{
+    auto dir = TempDir("vorn_devserver_program");
+    auto exe = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "devserver";
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    pid_t pid = ::fork();
+    if (pid == 0)
+    {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        ::execl(exe.c_str(), "devserver", "--content", dir.c_str(), "--port-file", (dir / "port").c_str(),
+                nullptr);
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    std::string line;
+    char c = 0;
+    while (::read(out[0], &c, 1) == 1 && c != '\n')
+        line += c;
+    ::close(out[0]);
+    EXPECT_EQ(line.rfind("devserver listening on http://127.0.0.1:", 0), 0u) << line;
+    std::ifstream portFile(dir / "port");
+    int port = 0;
+    portFile >> port;
+    EXPECT_NE(line.find(":" + std::to_string(port) + "/"), std::string::npos);
+
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::filesystem::remove_all(dir);
+}
+} // namespace
