@@ -4,8 +4,10 @@
 #include "Engine/Core/MainThreadQueue.h"
 #include "GameData/Config/Internal/RemoteConfigBinding.h"
 #include "GameData/Config/LevelConfig.h"
+#include "GameData/Download/CDNConfig.h"
 #include "GameData/Reward/LevelRewardConfig.h"
 #include "GameData/Reward/StarRewardConfig.h"
+#include "GameData/StorageConfig/MainLevelConfig.h"
 #include "TileGamePlay/ComboConfig.h"
 
 #include <exception>
@@ -37,6 +39,11 @@ void GameConfig::InitGameConfig(std::function<void()> callBack)
     RegisterRemoteConfig<StarRewardConfig>();
     RegisterRemoteConfig<TileGamePlay::ComboConfig>();
     RegisterRemoteConfig<LevelConfig>();
+    // The content start-up may have built these already for a content host; keep what it built.
+    if (!GetConfig<CDNConfig>())
+        RegisterRemoteConfig<CDNConfig>();
+    if (!GetConfig<MainLevelConfig>())
+        RegisterConfig(StorageConfigBase::Create<MainLevelConfig>());
 
     Engine::AssetCatalogue::Default()
         .LoadByLabelAsync(ConfigLabel)

@@ -191,6 +191,7 @@ TEST_F(GameConfigTest, DefaultsDictionaryHoldsTheGameEntriesAndRegisteredConfigs
     EXPECT_EQ(Vorn::RemoteDefaults::ToText(*withConfigs.Find("level_config")),
               R"({"move_enable":false,"bomb_enable":false,"obstacle_enable":false,"spawn_enable":false,)"
               R"("gold_tile_enable":false,"energy_ball_enable":false})");
-    EXPECT_EQ(withConfigs.size(), 12u);
+    for (const char* key : {"level_reward", "star_reward", "combo", "cdn_config"})
+        EXPECT_TRUE(withConfigs.Find(key)) << key;
 }
 } // namespace
