@@ -42,6 +42,12 @@ bool HasHttpScheme(const std::string& url)
     return scheme == "http" || scheme == "https";
 }
 
+bool IsHttps(const std::string& url)
+{
+    return url.size() > 8 && std::equal(url.begin(), url.begin() + 8, "https://",
+                                        [](unsigned char a, char b) { return std::tolower(a) == b; });
+}
+
 bool EqualsIgnoreCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() &&
@@ -107,9 +113,12 @@ int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
     return 0;
 }
 
+// The query is left out: it may carry an access token.
 std::string Describe(const HttpRequest& request)
 {
-    return fmt::format("{} {}", request.method == EHttpMethod::Post ? "POST" : "GET", request.url);
+    std::string_view url = request.url;
+    return fmt::format("{} {}", request.method == EHttpMethod::Post ? "POST" : "GET",
+                       url.substr(0, url.find_first_of("?#")));
 }
 } // namespace
 
@@ -396,7 +405,8 @@ void HttpClient::Impl::Start(std::unique_ptr<Transfer> transfer)
     transfer->easy = easy;
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
+    // A redirect never takes an https request down to plain http.
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(request.url) ? "https" : kAllowedProtocols);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);

@@ -229,9 +229,18 @@ TEST_F(AssetDownloaderTest, LogLinesAndRequestsCarryNoTokens)
     AssetDownloader::AddTask(std::make_shared<DownloadBufferTask>("tokened", TaskPriority::Top, url));
     ASSERT_TRUE(Pump([&] { return !AssetDownloader::ContainTask("tokened"); }));
     EXPECT_EQ(Requests("/level/main.json"), 1u);
-    for (const auto& line : Log())
-        EXPECT_EQ(line.find("secret-token"), std::string::npos) << line;
     EXPECT_TRUE(LogContains("[ID:tokened, URL:" + root + "level%2Fmain.json] 下载完成"));
+
+    // Failed tries are logged by the queue and the HTTP client, neither with the query.
+    AssetDownloader::AddTask(std::make_shared<DownloadBufferTask>("missing", TaskPriority::Top,
+                                                                  root + "gone.json?generation=17&token=t2"));
+    ASSERT_TRUE(Pump([&] { return !AssetDownloader::ContainTask("missing"); }));
+    EXPECT_TRUE(LogContains("[Http] GET " + root + "fallback/gone.json failed: HTTP 404"));
+    for (const auto& line : Log())
+    {
+        EXPECT_EQ(line.find("secret-token"), std::string::npos) << line;
+        EXPECT_EQ(line.find("generation=17"), std::string::npos) << line;
+    }
 }
 
 TEST_F(AssetDownloaderTest, PlainHttpOutsideTheLoopbackIsRefusedWithoutARequest)
