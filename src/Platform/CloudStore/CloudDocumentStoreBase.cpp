@@ -120,15 +120,22 @@ void CloudDocumentStoreBase::MergeFields(nlohmann::json& into, const nlohmann::j
     }
 }
 
+std::optional<CloudTaskResult> CloudDocumentStoreBase::RefuseWrite(const std::string& collection,
+                                                                   const std::string& documentId,
+                                                                   const nlohmann::json& fields)
+{
+    if (auto intercepted = Intercept())
+        return intercepted;
+    if (auto bad = CheckDocumentAccess(collection, documentId))
+        return bad;
+    return CheckFields(fields);
+}
+
 CloudTaskResult CloudDocumentStoreBase::DoSet(const std::string& collection, const std::string& documentId,
                                               const nlohmann::json& fields, ESetOption option)
 {
-    if (auto intercepted = Intercept())
-        return *intercepted;
-    if (auto bad = CheckDocumentAccess(collection, documentId))
-        return *bad;
-    if (auto bad = CheckFields(fields))
-        return *bad;
+    if (auto refused = RefuseWrite(collection, documentId, fields))
+        return *refused;
     nlohmann::json stored = fields;
     if (option == ESetOption::MergeAll)
     {
@@ -147,12 +154,8 @@ CloudTaskResult CloudDocumentStoreBase::DoSet(const std::string& collection, con
 CloudTaskResult CloudDocumentStoreBase::DoUpdate(const std::string& collection, const std::string& documentId,
                                                  const nlohmann::json& fields)
 {
-    if (auto intercepted = Intercept())
-        return *intercepted;
-    if (auto bad = CheckDocumentAccess(collection, documentId))
-        return *bad;
-    if (auto bad = CheckFields(fields))
-        return *bad;
+    if (auto refused = RefuseWrite(collection, documentId, fields))
+        return *refused;
     auto existing = ReadDocument(collection, documentId);
     if (!existing)
         return CloudTaskResult::Failure(ECloudErrorCode::NotFound,

@@ -52,6 +52,9 @@ protected:
     virtual std::optional<CloudTaskResult> Intercept() { return std::nullopt; }
 
 private:
+    // Why a write is answered without touching storage, or nullopt when it may go ahead.
+    std::optional<CloudTaskResult> RefuseWrite(const std::string& collection, const std::string& documentId,
+                                               const nlohmann::json& fields);
     CloudTaskResult DoSet(const std::string& collection, const std::string& documentId,
                           const nlohmann::json& fields, ESetOption option);
     CloudTaskResult DoUpdate(const std::string& collection, const std::string& documentId,
