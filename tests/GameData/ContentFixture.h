@@ -139,6 +139,14 @@ protected:
         std::ofstream(file, std::ios::binary) << text;
     }
 
+    // The fault on the main host's path and on the fallback host's copy of it.
+    void FaultOnBothHosts(Devserver::Fault fault) const
+    {
+        server->AddFault(fault);
+        fault.path = "/fallback" + fault.path;
+        server->AddFault(fault);
+    }
+
     void Fail(const std::string& path, int status, int times = -1) const
     {
         Devserver::Fault fault;

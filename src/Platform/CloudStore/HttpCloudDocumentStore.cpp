@@ -27,10 +27,31 @@ std::string Encode(const std::string& text)
     return out;
 }
 
-bool IsValidName(const std::string& name)
+// A collection that may be added to or listed: a valid name, and never the players' documents
+// (a generated id is never the signed-in user's, and no client may list them).
+std::optional<CloudTaskResult> CheckCollectionAccess(const std::string& name)
 {
-    return !name.empty() && name.size() <= 1500 && name.find('/') == std::string::npos && name != "." &&
-           name != "..";
+    if (name.empty() || name.size() > 1500 || name.find('/') != std::string::npos || name == "." ||
+        name == "..")
+        return CloudTaskResult::Failure(ECloudErrorCode::InvalidArgument, "Invalid collection name.");
+    if (name == CloudDocumentStoreBase::UsersCollection)
+        return CloudTaskResult::Failure(ECloudErrorCode::PermissionDenied,
+                                        "Missing or insufficient permissions.");
+    return std::nullopt;
+}
+
+Engine::HttpRequest Request(std::string url, const nlohmann::json* body = nullptr)
+{
+    Engine::HttpRequest request;
+    request.url = std::move(url);
+    request.timeoutMs = HttpCloudDocumentStore::RequestTimeoutMs;
+    if (body)
+    {
+        request.method = Engine::EHttpMethod::Post;
+        request.body = body->dump();
+        request.headers = {{"Content-Type", "application/json"}};
+    }
+    return request;
 }
 
 CloudTaskResult FailureOf(const Engine::HttpResponse& response)
@@ -65,6 +86,18 @@ std::optional<nlohmann::json> AnswerOf(const Engine::HttpResponse& response)
     if (json.is_discarded() || !json.is_object())
         return std::nullopt;
     return json;
+}
+
+// A request refused before sending still completes later, on the store's thread.
+template <class Callback, class... Args>
+void CompleteLater(CallbackWorker& worker, Callback onComplete, CloudTaskResult result, Args... args)
+{
+    worker.Post(
+        [onComplete = std::move(onComplete), result = std::move(result), args...]
+        {
+            if (onComplete)
+                onComplete(result, args...);
+        });
 }
 
 CloudTaskResult Malformed()
@@ -105,22 +138,9 @@ void HttpCloudDocumentStore::Write(const std::string& collection, const std::str
         refused =
             CloudTaskResult::Failure(ECloudErrorCode::InvalidArgument, "Document fields must be a map.");
     if (refused)
-    {
-        _worker->Post(
-            [result = *refused, onComplete = std::move(onComplete)]
-            {
-                if (onComplete)
-                    onComplete(result);
-            });
-        return;
-    }
+        return CompleteLater(*_worker, std::move(onComplete), *refused);
     nlohmann::json body = {{"mode", mode}, {"fields", fields}};
-    Engine::HttpRequest request;
-    request.method = Engine::EHttpMethod::Post;
-    request.url = Url(collection, documentId);
-    request.body = body.dump();
-    request.headers = {{"Content-Type", "application/json"}};
-    request.timeoutMs = RequestTimeoutMs;
+    Engine::HttpRequest request = Request(Url(collection, documentId), &body);
     std::string where = collection + "/" + documentId;
     const bool update = std::string_view(mode) == "update";
     _http->Send(std::move(request),
@@ -153,33 +173,14 @@ void HttpCloudDocumentStore::Update(const std::string& collection, const std::st
 void HttpCloudDocumentStore::Add(const std::string& collection, const nlohmann::json& fields,
                                  AddCallback onComplete)
 {
-    std::optional<CloudTaskResult> refused;
-    if (!IsValidName(collection))
-        refused = CloudTaskResult::Failure(ECloudErrorCode::InvalidArgument, "Invalid collection name.");
-    // A generated id is never the signed-in user's.
-    else if (collection == CloudDocumentStoreBase::UsersCollection)
-        refused = CloudTaskResult::Failure(ECloudErrorCode::PermissionDenied,
-                                           "Missing or insufficient permissions.");
-    else if (!fields.is_object())
+    std::optional<CloudTaskResult> refused = CheckCollectionAccess(collection);
+    if (!refused && !fields.is_object())
         refused =
             CloudTaskResult::Failure(ECloudErrorCode::InvalidArgument, "Document fields must be a map.");
     if (refused)
-    {
-        _worker->Post(
-            [result = *refused, onComplete = std::move(onComplete)]
-            {
-                if (onComplete)
-                    onComplete(result, std::string());
-            });
-        return;
-    }
-    Engine::HttpRequest request;
-    request.method = Engine::EHttpMethod::Post;
-    request.url = Url(collection);
-    request.body = nlohmann::json{{"fields", fields}}.dump();
-    request.headers = {{"Content-Type", "application/json"}};
-    request.timeoutMs = RequestTimeoutMs;
-    _http->Send(std::move(request),
+        return CompleteLater(*_worker, std::move(onComplete), *refused, std::string());
+    nlohmann::json body = {{"fields", fields}};
+    _http->Send(Request(Url(collection), &body),
                 [onComplete = std::move(onComplete)](const Engine::HttpResponse& response)
                 {
                     if (!onComplete)
@@ -199,19 +200,8 @@ void HttpCloudDocumentStore::Get(const std::string& collection, const std::strin
     CloudDocumentSnapshot empty;
     empty.Id = documentId;
     if (auto refused = CloudDocumentStoreBase::CheckDocumentAccess(collection, documentId))
-    {
-        _worker->Post(
-            [result = *refused, empty, onComplete = std::move(onComplete)]
-            {
-                if (onComplete)
-                    onComplete(result, empty);
-            });
-        return;
-    }
-    Engine::HttpRequest request;
-    request.url = Url(collection, documentId);
-    request.timeoutMs = RequestTimeoutMs;
-    _http->Send(std::move(request),
+        return CompleteLater(*_worker, std::move(onComplete), *refused, empty);
+    _http->Send(Request(Url(collection, documentId)),
                 [empty, onComplete = std::move(onComplete)](const Engine::HttpResponse& response)
                 {
                     if (!onComplete)
@@ -233,27 +223,9 @@ void HttpCloudDocumentStore::Get(const std::string& collection, const std::strin
 
 void HttpCloudDocumentStore::GetCollection(const std::string& collection, CollectionCallback onComplete)
 {
-    std::optional<CloudTaskResult> refused;
-    if (!IsValidName(collection))
-        refused = CloudTaskResult::Failure(ECloudErrorCode::InvalidArgument, "Invalid collection name.");
-    // No client may list the players' documents.
-    else if (collection == CloudDocumentStoreBase::UsersCollection)
-        refused = CloudTaskResult::Failure(ECloudErrorCode::PermissionDenied,
-                                           "Missing or insufficient permissions.");
-    if (refused)
-    {
-        _worker->Post(
-            [result = *refused, onComplete = std::move(onComplete)]
-            {
-                if (onComplete)
-                    onComplete(result, {});
-            });
-        return;
-    }
-    Engine::HttpRequest request;
-    request.url = Url(collection);
-    request.timeoutMs = RequestTimeoutMs;
-    _http->Send(std::move(request),
+    if (auto refused = CheckCollectionAccess(collection))
+        return CompleteLater(*_worker, std::move(onComplete), *refused, std::vector<CloudDocumentSnapshot>());
+    _http->Send(Request(Url(collection)),
                 [onComplete = std::move(onComplete)](const Engine::HttpResponse& response)
                 {
                     if (!onComplete)

@@ -132,13 +132,10 @@ TEST_F(AssetDownloaderTest, TimedOutTriesFollowTheScheduleOnTheSteppedClock)
 {
     WriteContent("slow.txt", "late");
     // Every try hangs: twice on the main host, once on the fallback host.
-    for (const char* path : {"/slow.txt", "/fallback/slow.txt"})
-    {
-        Devserver::Fault fault;
-        fault.path = path;
-        fault.delayMs = 20000;
-        server->AddFault(fault);
-    }
+    Devserver::Fault hang;
+    hang.path = "/slow.txt";
+    hang.delayMs = 20000;
+    FaultOnBothHosts(hang);
     AssetDownloader::AddTask(Task("slow", TaskPriority::Top, "slow.txt"));
     ASSERT_TRUE(Pump([&] { return Requests("/slow.txt") == 1; }));
 
@@ -187,13 +184,10 @@ TEST_F(AssetDownloaderTest, FailedTriesRetryAtOnceAndTheFallbackHostCanSave)
 TEST_F(AssetDownloaderTest, ATruncatedBodyIsAFailedTryNeverASuccess)
 {
     WriteContent("big.txt", std::string(4096, 'x'));
-    for (const char* path : {"/big.txt", "/fallback/big.txt"})
-    {
-        Devserver::Fault fault;
-        fault.path = path;
-        fault.truncateBytes = 100;
-        server->AddFault(fault);
-    }
+    Devserver::Fault cut;
+    cut.path = "/big.txt";
+    cut.truncateBytes = 100;
+    FaultOnBothHosts(cut);
     AssetDownloader::AddTask(Task("big", TaskPriority::Top, "big.txt"));
     ASSERT_TRUE(WaitForJournal(1));
     EXPECT_EQ(journal, (std::vector<std::string>{"big failed"}));

@@ -98,13 +98,10 @@ TEST_F(StorageAssetTest, RepeatedDownloadsShareOneTaskAndRunEveryCallback)
 TEST_F(StorageAssetTest, AFailedOrTruncatedDownloadLeavesNoFile)
 {
     WriteContent("big", std::string(2048, 'b'));
-    for (const char* path : {"/big", "/fallback/big"})
-    {
-        Devserver::Fault fault;
-        fault.path = path;
-        fault.truncateBytes = 512;
-        server->AddFault(fault);
-    }
+    Devserver::Fault cut;
+    cut.path = "/big";
+    cut.truncateBytes = 512;
+    FaultOnBothHosts(cut);
     auto asset = Bundle("big_asset", "big");
     int failed = 0;
     asset->Download(nullptr, [&] { ++failed; });

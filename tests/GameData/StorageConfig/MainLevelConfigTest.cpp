@@ -195,14 +195,12 @@ TEST_F(MainLevelConfigTest, ARefusedOrFailedFileKeepsTheOldOne)
         server->ClearFaults();
         WriteContent("level/main_level_arrange.json", c.body);
         if (c.truncated)
-            for (const char* path :
-                 {"/level/main_level_arrange.json", "/fallback/level/main_level_arrange.json"})
-            {
-                Devserver::Fault fault;
-                fault.path = path;
-                fault.truncateBytes = 64;
-                server->AddFault(fault);
-            }
+        {
+            Devserver::Fault cut;
+            cut.path = LevelPath;
+            cut.truncateBytes = 64;
+            FaultOnBothHosts(cut);
+        }
         StampOnServer("20250101T000000");
         GameConfig::Instance().Clear();
         auto store = Build();
