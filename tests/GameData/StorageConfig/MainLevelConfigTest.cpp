@@ -6,7 +6,9 @@
 #include "GameData/ILUtil.h"
 #include "GameData/StorageConfig/MainLevelHooks.h"
 #include "GameData/StorageConfig/StorageConfigImpl.h"
+#include "VornFramework/Coroutine/CoroutineUtil.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -252,6 +254,31 @@ TEST_F(MainLevelConfigTest, AStoreWithoutKeysOnlyLogsThatItSkipsItsChecks)
     EXPECT_TRUE(LogContains("FixedStore]::没有配置RemoteConfig Key不检测RemoteConfig链接更新"));
     EXPECT_TRUE(LogContains("没有配置FireStore文档节点不检测FireStore更新"));
     EXPECT_TRUE(server->Requests().empty());
+}
+
+TEST_F(MainLevelConfigTest, TheDirectRequestGivesTheFileWithoutTakingIt)
+{
+    auto store = Build();
+    WriteContent("level/direct.json", Arrange(3));
+    WriteContent("level/empty.json", R"({"Datas":[]})");
+    std::vector<std::string> answers;
+    auto ask = [&](const std::string& url)
+    {
+        CoroutineUtil::Instance()->Begin(store->CRRequestStorageConfig(
+            url,
+            [&](TileGamePlay::LevelArrange file) { answers.push_back(std::to_string(file.Datas.size())); },
+            [&](std::string error) { answers.push_back("failed: " + error); }));
+    };
+    ask(root + "level/direct.json");
+    ask(root + "level/empty.json");
+    ask(root + "level/none.json");
+    ask("http://content.example.com/level/direct.json");
+    ASSERT_TRUE(Pump([&] { return answers.size() == 4; }));
+    std::sort(answers.begin(), answers.end());
+    EXPECT_EQ(answers, (std::vector<std::string>{"3", "failed: HTTP 404",
+                                                 "failed: plain http is allowed only to a loopback host",
+                                                 "failed: the file holds no level"}));
+    EXPECT_GT(Levels(*store), 100u);
 }
 
 TEST_F(MainLevelConfigTest, TheDefaultAddressJoinsTheRemoteDefaults)
