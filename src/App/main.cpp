@@ -1,20 +1,13 @@
 // quorvelantix: the game executable. A portrait window (or, with --headless, no window) running
-// the frame loop over scene 0 of the packaged assets.
+// the frame loop over what GameBoot started.
+#include "App/GameBoot.h"
 #include "Engine/Core/Application.h"
-#include "Engine/Core/SceneManager.h"
 #include "Engine/Debug.h"
-#include "Engine/EngineBootstrap.h"
 #include "Engine/LaunchOptions.h"
 #include "Engine/Render/Renderer.h"
-#include "Engine/Storage/PersistentData.h"
 
 #include <cstdio>
 #include <string>
-
-namespace
-{
-constexpr int kFrameRate = 60;
-}
 
 int main(int argc, char** argv)
 {
@@ -26,13 +19,7 @@ int main(int argc, char** argv)
         return 2;
     }
     Engine::LaunchOptions::SetCurrent(*options);
-    if (!options->dataDir.empty())
-        Engine::PersistentData::SetOverride(options->dataDir);
-
-    Engine::EngineConfig config;
-    config.headless = options->headless;
-    config.offscreenPictures = !options->screenshot.empty();
-    if (!Engine::EngineBootstrap::Start(config))
+    if (!App::GameBoot::Start(*options))
         return 1;
 
     // The picture of the last frame: the frame limit's, or the one in which the game quits.
@@ -51,15 +38,12 @@ int main(int argc, char** argv)
                     screenshotAsked = true;
                 }
             });
-    Engine::Application::SetTargetFrameRate(kFrameRate);
-    Engine::SceneManager::SetBuildScenes({"Scenes/Splash.json"});
-    Engine::SceneManager::LoadScene(0);
 
     Engine::RunOptions run;
     run.maxFrames = options->frames;
     if (options->headless)
     {
-        run.fixedDeltaTime = 1.0f / kFrameRate;
+        run.fixedDeltaTime = 1.0f / App::GameBoot::kFrameRate;
         run.throttle = false;
     }
     Engine::Application::Run(run);
@@ -67,6 +51,6 @@ int main(int argc, char** argv)
     bool written = !screenshotAsked || Engine::Renderer::LastScreenshotSucceeded();
     if (screenshotAsked && !written)
         Engine::Debug::LogError("The screenshot " + options->screenshot + " was not written");
-    Engine::EngineBootstrap::Shutdown();
+    App::GameBoot::Shutdown();
     return written ? 0 : 1;
 }

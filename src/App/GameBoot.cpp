@@ -1,0 +1,121 @@
+#include "App/GameBoot.h"
+
+#include "Engine/Audio/AudioSystem.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Instantiate.h"
+#include "Engine/Core/ObjectTemplate.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Debug.h"
+#include "Engine/EngineBootstrap.h"
+#include "Engine/Storage/PersistentData.h"
+#include "GameData/ILUtil.h"
+#include "Vorn.Runtime/Identity/DeviceUtil.h"
+#include "VornFramework/Components/DontDestroy.h"
+#include "VornFramework/UI/ILText.h"
+#include "VornFramework/UIModule/GameViewMgr.h"
+#include "VornFramework/UIModule/ViewComponents.h"
+
+namespace App
+{
+namespace
+{
+constexpr const char* kFirstScene = "Scenes/Splash.json";
+constexpr const char* kViewRootKey = "ViewRoot.prefab";
+
+bool StartEngine(const Engine::LaunchOptions& options)
+{
+    if (!options.dataDir.empty())
+        Engine::PersistentData::SetOverride(options.dataDir);
+    Engine::EngineConfig config;
+    config.headless = options.headless;
+    config.offscreenPictures = !options.screenshot.empty();
+    if (!Engine::EngineBootstrap::Start(config))
+        return false;
+    Engine::Application::SetTargetFrameRate(GameBoot::kFrameRate);
+    return true;
+}
+
+// The engine's own types (core, UI, widgets, and the tween and layout passes) come with its
+// start; these are the game's, each layer's once.
+void RegisterComponents()
+{
+    VornFramework::RegisterFoundationComponents();
+    VornFramework::RegisterViewComponents();
+    VornFramework::RegisterILComponents();
+}
+
+// A headless run never opens a sound device: the null backend keeps sources working silently.
+void StartAudio(bool headless)
+{
+    bool mixer = !headless && Engine::EngineBootstrap::AudioAvailable();
+    Engine::AudioSystem::Instance().Initialise(mixer ? Engine::EAudioBackend::Mixer
+                                                     : Engine::EAudioBackend::Null);
+}
+
+// The SDK and its analytics start before anything else of the game; not wired yet.
+void StartServices() {}
+
+// The device facts come first: an unknown system language falls back to the device's code.
+void InitGameSetting()
+{
+    Vorn::DeviceUtil::GetDeviceInfo();
+    VornFramework::ILUtil::InitGameLanguage();
+}
+
+void LoadFirstScene()
+{
+    Engine::SceneManager::SetBuildScenes({kFirstScene});
+    Engine::SceneManager::LoadScene(0);
+}
+
+// The view root holds the view manager and one root per view layer.
+void InitGameView()
+{
+    auto viewRoot = Engine::ObjectTemplate::Load(kViewRootKey);
+    if (!viewRoot || !viewRoot->IsValid())
+    {
+        Engine::Debug::LogError(std::string("[Game] --- Load ViewRoot Failed: ") + kViewRootKey);
+        return;
+    }
+    Engine::Instantiate(*viewRoot);
+    // The view manager is the singleton found on the root from now on.
+    if (VornFramework::UIModule::GameViewMgr::Instance() == nullptr)
+    {
+        Engine::Debug::LogError(std::string("[Game] --- Load ViewRoot Failed: no view manager on ") +
+                                kViewRootKey);
+        return;
+    }
+    Engine::Debug::Log("[Game] --- Load ViewRoot Success");
+}
+
+// The player record, login day and settings load here; not wired yet.
+void InitGameData() {}
+
+// Downloads of the updatable configs and content start here; not wired yet.
+void StartDownloads() {}
+} // namespace
+
+bool GameBoot::Start(const Engine::LaunchOptions& options)
+{
+    if (!StartEngine(options))
+        return false;
+    RegisterComponents();
+    StartAudio(options.headless);
+    StartServices();
+    InitGameSetting();
+    LoadFirstScene();
+    InitGameView();
+    InitGameData();
+    StartDownloads();
+    return true;
+}
+
+void GameBoot::Shutdown()
+{
+    // Objects release their clips and voices while the audio backend still stands, and the
+    // backend closes before the engine shuts SDL down.
+    Engine::Application::Reset();
+    Engine::AudioSystem::Instance().Shutdown();
+    Engine::EngineBootstrap::Shutdown();
+}
+} // namespace App
