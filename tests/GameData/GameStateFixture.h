@@ -14,6 +14,8 @@
 #include "Platform/CloudStore/ScriptedCloudDocumentStore.h"
 #include "Vorn.Runtime/Analytics/AnalyticsFixture.h"
 #include "VornFramework/Event/EventMgr.h"
+#include "VornFramework/Sound/SoundManager.h"
+#include "VornFramework/UI/UIWidgetSources.h"
 
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -48,6 +50,9 @@ protected:
         VornFramework::PlayerDataVersionHandler::WaitForSaves();
         Platform::CloudAuthSession::SetSignedInUser(std::nullopt);
         Platform::CloudPlatform::Reset();
+        VornFramework::UIWidgetSources::PlayerCoins = nullptr;
+        VornFramework::UIWidgetSources::PlayerNoAD = nullptr;
+        VornFramework::SoundManager::SetSwitches(nullptr);
         VornFramework::GameConfig::Instance().Clear();
         VornFramework::FirebaseUtil::Reset();
         VornFramework::EventMgr::Instance().Clear();

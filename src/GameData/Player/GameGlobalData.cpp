@@ -3,11 +3,14 @@
 #include "Engine/Debug.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "GameData/Player/PlayerDataVersionHandler.h"
+#include "GameData/Player/SettingSoundSwitches.h"
 #include "GameServices/AppAnalytics.h"
 #include "GameServices/VornSDKService.h"
 #include "Vorn.Runtime/Log/SafeFormat.h"
 #include "VornFramework/Define/GameDefine.h"
 #include "VornFramework/Event/EventMgr.h"
+#include "VornFramework/Sound/SoundManager.h"
+#include "VornFramework/UI/UIWidgetSources.h"
 
 #include <algorithm>
 #include <exception>
@@ -89,6 +92,7 @@ void GameGlobalData::InitGameData(std::function<void()> callback)
         _localData.InitLoginTime();
         Engine::Debug::Log("[Game] --- GameGlobalData #6.3 InitSettingData");
         _settingData.Init();
+        PlugReaders();
         Engine::Debug::Log("[Game] --- GameGlobalData #6.4 Callback");
     }
     catch (const std::exception& e)
@@ -109,6 +113,22 @@ void GameGlobalData::InitPlayerData()
     VornSDKService::SetIapCoins(_playerData->IapCoin());
     VornSDKService::SetBuyNoAds(_playerData->NoAD());
     Engine::Debug::Log("[Game] --- #6.1.1 InitPlayerData.Init over");
+}
+
+void GameGlobalData::PlugReaders()
+{
+    // The widgets and the sound manager read the record and the settings from here on.
+    UIWidgetSources::PlayerCoins = []
+    {
+        const auto* record = GameGlobalData::PlayerData();
+        return record ? record->Coin() : 0;
+    };
+    UIWidgetSources::PlayerNoAD = []
+    {
+        const auto* record = GameGlobalData::PlayerData();
+        return record && record->NoAD();
+    };
+    SoundManager::SetSwitches(std::make_unique<SettingSoundSwitches>());
 }
 
 int32_t GameGlobalData::GetItemCount(int32_t id) const

@@ -72,6 +72,7 @@ private:
     GameGlobalData() = default;
 
     void InitPlayerData();
+    void PlugReaders();
 
     ::VornFramework::LocalData _localData;
     ::VornFramework::SettingData _settingData;

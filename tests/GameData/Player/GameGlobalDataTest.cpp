@@ -197,6 +197,17 @@ TEST_F(GameGlobalDataTest, LevelSuccessRaisesTheLevelAndCreditsTheStars)
     EXPECT_EQ(CurrencyReports(), (Strings{"earn star 30 bal 30 reward/level level_success"}));
 }
 
+TEST_F(GameGlobalDataTest, WidgetsAndSoundReadTheRecordAndSettings)
+{
+    ASSERT_TRUE(UIWidgetSources::PlayerCoins);
+    Grant("90001,15");
+    EXPECT_EQ(UIWidgetSources::PlayerCoins(), 115);
+    EXPECT_FALSE(UIWidgetSources::PlayerNoAD());
+    SoundManager::Switches().SetEnableMusic(false);
+    EXPECT_FALSE(GameGlobalData::SettingData().EnableMusic());
+    EXPECT_EQ(Prefs().GetInt(SettingData::KeyMusic, -1), 0);
+}
+
 TEST(GameGlobalDataItems, NamesAndStocks)
 {
     EXPECT_EQ(GameGlobalData::GetItemName(90001), "Coin");
