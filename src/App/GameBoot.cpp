@@ -9,6 +9,7 @@
 #include "Engine/EngineBootstrap.h"
 #include "Engine/Storage/PersistentData.h"
 #include "GameData/ILUtil.h"
+#include "GameData/StorageConfig/ContentStartup.h"
 #include "Vorn.Runtime/Identity/DeviceUtil.h"
 #include "VornFramework/Components/DontDestroy.h"
 #include "VornFramework/UI/ILText.h"
@@ -91,8 +92,14 @@ void InitGameView()
 // The player record, login day and settings load here; not wired yet.
 void InitGameData() {}
 
-// Downloads of the updatable configs and content start here; not wired yet.
-void StartDownloads() {}
+// Downloads of the updatable configs and content: from the content host when one is given, and
+// the level file refreshed when the remote configuration's fetch succeeds.
+void StartDownloads(const Engine::LaunchOptions& options)
+{
+    if (!options.contentHost.empty())
+        VornFramework::ContentStartup::UseContentHost(options.contentHost);
+    VornFramework::ContentStartup::StartLevelRefresh();
+}
 } // namespace
 
 bool GameBoot::Start(const Engine::LaunchOptions& options)
@@ -106,7 +113,7 @@ bool GameBoot::Start(const Engine::LaunchOptions& options)
     LoadFirstScene();
     InitGameView();
     InitGameData();
-    StartDownloads();
+    StartDownloads(options);
     return true;
 }
 
