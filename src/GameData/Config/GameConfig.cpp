@@ -1,8 +1,11 @@
 #include "GameData/Config/GameConfig.h"
 
 #include "Engine/Assets/AssetCatalogue.h"
+#include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/MainThreadQueue.h"
+#include "GameData/Config/GameConfiguration.h"
 #include "GameData/Config/Internal/RemoteConfigBinding.h"
+#include "GameData/Config/ItemConfig.h"
 #include "GameData/Config/LevelConfig.h"
 #include "GameData/Download/CDNConfig.h"
 #include "GameData/Reward/LevelRewardConfig.h"
@@ -20,9 +23,19 @@ namespace
 // packages registers its reader here.
 using PackagedReader = std::function<void(GameConfig& registry, const Engine::Asset& asset)>;
 
+template <class T> PackagedReader ReaderOf()
+{
+    return [](GameConfig& registry, const Engine::Asset& asset)
+    {
+        auto config = std::make_shared<T>();
+        from_json(nlohmann::ordered_json::parse(asset.Text()), *config);
+        registry.RegisterConfig(std::move(config));
+    };
+}
+
 const std::map<std::string, PackagedReader>& PackagedReaders()
 {
-    static const std::map<std::string, PackagedReader> readers;
+    static const std::map<std::string, PackagedReader> readers = {{"ItemConfig", ReaderOf<ItemConfig>()}};
     return readers;
 }
 } // namespace
@@ -35,6 +48,8 @@ void GameConfig::Init()
 void GameConfig::InitGameConfig(std::function<void()> callBack)
 {
     _mainThread = std::this_thread::get_id();
+    if (!Engine::ComponentRegistry::IsRegistered("GameConfiguration"))
+        GameModules::RegisterGameConfigurationComponent();
     RegisterRemoteConfig<LevelRewardConfig>();
     RegisterRemoteConfig<StarRewardConfig>();
     RegisterRemoteConfig<TileGamePlay::ComboConfig>();
