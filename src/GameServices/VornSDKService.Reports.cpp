@@ -128,10 +128,9 @@ void VornSDKService::SetTotalCoins(int value)
     VornSDKAnalytics::SetUserCoin(value);
 }
 
-void VornSDKService::SetBuyNoAds(bool value)
+void VornSDKService::SetBuyNoAds([[maybe_unused]] bool value)
 {
-    // The facade's ad-free switch comes with its ad calls; until then only the analytics side
-    // (AppAnalytics.SetBuyNoAds) knows the state.
-    (void)value;
+    // The facade's ad-free switch (VornSDK::SetBuyNoAds) comes with its ad calls; until it is
+    // there the ad-free state reaches the SDK only through AppAnalytics::SetBuyNoAds.
 }
 } // namespace VornFramework
