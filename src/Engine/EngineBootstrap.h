@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Version.h"
+
 #include <string>
 
 namespace Engine
@@ -14,7 +16,7 @@ struct EngineConfig
     bool offscreenPictures = false;
     int width = 540;
     int height = 960;
-    std::string title = "quorvelantix";
+    std::string title = kGameName;
     // Audio is optional: when it cannot start the game runs silent.
     bool audio = true;
 };

@@ -2,6 +2,6 @@
 
 namespace Engine
 {
-// Name of the game as the window title and data folder use it.
+// Name of the game as the window title, the data folder and the HTTP user agent use it.
 inline constexpr const char* kGameName = "quorvelantix";
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/MainThreadQueue.h"
 #include "Engine/Debug.h"
+#include "Engine/Version.h"
 
 #include <algorithm>
 #include <atomic>
@@ -415,7 +416,7 @@ void HttpClient::Impl::Start(std::unique_ptr<Transfer> transfer)
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeoutMs));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutMs));
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "quorvelantix");
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, kGameName);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());

@@ -1,6 +1,7 @@
 #include "Engine/Storage/PersistentData.h"
 
 #include "Engine/Debug.h"
+#include "Engine/Version.h"
 
 #include <cstdlib>
 #include <fmt/core.h>
@@ -12,7 +13,7 @@ namespace Engine
 {
 namespace
 {
-constexpr const char* kFolderName = "quorvelantix";
+constexpr const char* kFolderName = kGameName;
 
 std::mutex gMutex;
 std::filesystem::path gOverride;

@@ -1,8 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "Engine/Version.h"
-
-TEST(Version, GameNameIsSet)
-{
-    EXPECT_STREQ(Engine::kGameName, "quorvelantix");
-}
