@@ -100,6 +100,11 @@ void GameGlobalData::InitGameData(std::function<void()> callback)
         Engine::Debug::LogException(Vorn::SafeFormat("[Game] --- InitGameData get EX: {0}", e.what()));
         return;
     }
+    catch (...)
+    {
+        Engine::Debug::LogException("[Game] --- InitGameData get EX: unknown exception");
+        return;
+    }
     if (callback)
         callback();
 }
