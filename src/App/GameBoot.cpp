@@ -8,13 +8,22 @@
 #include "Engine/Debug.h"
 #include "Engine/EngineBootstrap.h"
 #include "Engine/Storage/PersistentData.h"
+#include "GameData/Config/GameConfig.h"
+#include "GameData/Config/GameConfiguration.h"
 #include "GameData/ILUtil.h"
+#include "GameData/Player/GameGlobalData.h"
+#include "GameData/Player/PlayerDataVersionHandler.h"
 #include "GameData/StorageConfig/ContentStartup.h"
+#include "Vorn.Runtime/Analytics/Analytics.h"
+#include "Vorn.Runtime/Analytics/CrashlyticsAgent.h"
+#include "Vorn.Runtime/Analytics/FBService.h"
 #include "Vorn.Runtime/Identity/DeviceUtil.h"
+#include "Vorn.Runtime/Identity/ZEBConfig.h"
 #include "VornFramework/Components/DontDestroy.h"
 #include "VornFramework/UI/ILText.h"
 #include "VornFramework/UIModule/GameViewMgr.h"
 #include "VornFramework/UIModule/ViewComponents.h"
+#include "VornSDK/VornSDK.h"
 
 namespace App
 {
@@ -43,6 +52,7 @@ void RegisterComponents()
     VornFramework::RegisterFoundationComponents();
     VornFramework::RegisterViewComponents();
     VornFramework::RegisterILComponents();
+    GameModules::RegisterGameConfigurationComponent();
 }
 
 // A headless run never opens a sound device: the null backend keeps sources working silently.
@@ -53,8 +63,17 @@ void StartAudio(bool headless)
                                                      : Engine::EAudioBackend::Null);
 }
 
-// The SDK and its analytics start before anything else of the game; not wired yet.
-void StartServices() {}
+// The analytics hub starts before anything else of the game reports. Until the SDK's start-up
+// chain exists, the desktop services stand in for the cloud platform, the social-network kit and
+// the own agent, all of which answer at once; attribution starts with that chain.
+void StartServices()
+{
+    Vorn::CrashlyticsAgent::Init();
+    Vorn::Analytics::Init();
+    Vorn::Analytics::OnFirebaseInitCompleted();
+    Vorn::FBService::Instance().StartService(&Vorn::Analytics::OnFBInitComplete);
+    Vorn::Analytics::InitVornAnalyticService(Vorn::ZEBConfig::FIREBASE_ID(), Vorn::VornSDK::AppVersion());
+}
 
 // The device facts come first: an unknown system language falls back to the device's code.
 void InitGameSetting()
@@ -89,8 +108,13 @@ void InitGameView()
     Engine::Debug::Log("[Game] --- Load ViewRoot Success");
 }
 
-// The player record, login day and settings load here; not wired yet.
-void InitGameData() {}
+// The player record, login day and settings, then the config registry (which the launch runs
+// once the cloud platform is ready; the desktop's is at once).
+void InitGameData()
+{
+    VornFramework::GameGlobalData::Instance().InitGameData([] {});
+    VornFramework::GameConfig::Instance().InitGameConfig([] {});
+}
 
 // Downloads of the updatable configs and content: from the content host when one is given, and
 // the level file refreshed when the remote configuration's fetch succeeds.
@@ -120,7 +144,9 @@ bool GameBoot::Start(const Engine::LaunchOptions& options)
 void GameBoot::Shutdown()
 {
     // Objects release their clips and voices while the audio backend still stands, and the
-    // backend closes before the engine shuts SDL down.
+    // backend closes before the engine shuts SDL down. The last change of the player record is
+    // on disk before anything goes.
+    VornFramework::PlayerDataVersionHandler::WaitForSaves();
     Engine::Application::Reset();
     Engine::AudioSystem::Instance().Shutdown();
     Engine::EngineBootstrap::Shutdown();
