@@ -116,12 +116,17 @@ void InitGameData()
     VornFramework::GameConfig::Instance().InitGameConfig([] {});
 }
 
-// Downloads of the updatable configs and content: from the content host when one is given, and
-// the level file refreshed when the remote configuration's fetch succeeds.
-void StartDownloads(const Engine::LaunchOptions& options)
+// Content downloads and cloud documents go to the content host when one is given; set before
+// anything downloads or the config registry builds its CDN rules.
+void UseContentHost(const Engine::LaunchOptions& options)
 {
     if (!options.contentHost.empty())
         VornFramework::ContentStartup::UseContentHost(options.contentHost);
+}
+
+// The level file is refreshed when the remote configuration's fetch succeeds.
+void StartDownloads()
+{
     VornFramework::ContentStartup::StartLevelRefresh();
 }
 } // namespace
@@ -133,11 +138,12 @@ bool GameBoot::Start(const Engine::LaunchOptions& options)
     RegisterComponents();
     StartAudio(options.headless);
     StartServices();
+    UseContentHost(options);
     InitGameSetting();
     LoadFirstScene();
     InitGameView();
     InitGameData();
-    StartDownloads(options);
+    StartDownloads();
     return true;
 }
 
