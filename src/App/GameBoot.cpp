@@ -14,6 +14,7 @@
 #include "GameData/Player/GameGlobalData.h"
 #include "GameData/Player/PlayerDataVersionHandler.h"
 #include "GameData/StorageConfig/ContentStartup.h"
+#include "Platform/CloudStore/CloudPlatform.h"
 #include "Vorn.Runtime/Analytics/Analytics.h"
 #include "Vorn.Runtime/Analytics/CrashlyticsAgent.h"
 #include "Vorn.Runtime/Analytics/FBService.h"
@@ -153,6 +154,8 @@ void GameBoot::Shutdown()
     // backend closes before the engine shuts SDL down. The last change of the player record is
     // on disk before anything goes.
     VornFramework::PlayerDataVersionHandler::WaitForSaves();
+    // The document store's threads hand answers to the main-thread queue: they end while it stands.
+    Platform::CloudPlatform::Reset();
     Engine::Application::Reset();
     Engine::AudioSystem::Instance().Shutdown();
     Engine::EngineBootstrap::Shutdown();
