@@ -125,6 +125,13 @@ void UseContentHost(const Engine::LaunchOptions& options)
         VornFramework::ContentStartup::UseContentHost(options.contentHost);
 }
 
+// The remote configuration starts with the game's default values alone, before the configs exist;
+// its first fetch completes on a later frame.
+void StartRemoteConfiguration()
+{
+    VornFramework::ContentStartup::StartRemoteConfiguration();
+}
+
 // The level file is refreshed when the remote configuration's fetch succeeds.
 void StartDownloads()
 {
@@ -140,6 +147,7 @@ bool GameBoot::Start(const Engine::LaunchOptions& options)
     StartAudio(options.headless);
     StartServices();
     UseContentHost(options);
+    StartRemoteConfiguration();
     InitGameSetting();
     LoadFirstScene();
     InitGameView();

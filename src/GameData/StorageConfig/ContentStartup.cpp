@@ -38,28 +38,27 @@ bool ContentStartup::UseContentHost(const std::string& host)
     return true;
 }
 
+void ContentStartup::StartRemoteConfiguration()
+{
+    if (Vorn::VornSDK::GetRemoteConfigManager())
+        return;
+    Vorn::VornSDK::SetRemoteConfigManager(std::make_unique<Vorn::RemoteConfigManager>(
+        FirebaseUtil::InitSetDefaultParams(),
+        [](bool success)
+        {
+            if (success)
+                FirebaseUtil::InvokeFetchRemoteSuccess();
+        },
+        false));
+}
+
 void ContentStartup::StartLevelRefresh()
 {
-    // In launch order: the SDK's default remote values are built before the configs exist.
-    const bool startRemote = !Vorn::VornSDK::GetRemoteConfigManager();
-    Vorn::RemoteDefaults defaults;
-    if (startRemote)
-        defaults = FirebaseUtil::InitSetDefaultParams();
-
     GameConfig& registry = GameConfig::Instance();
     if (!registry.GetConfig<CDNConfig>())
         registry.RegisterRemoteConfig<CDNConfig>();
     if (!registry.GetConfig<MainLevelConfig>())
         registry.RegisterConfig(StorageConfigBase::Create<MainLevelConfig>());
-
-    if (startRemote)
-        Vorn::VornSDK::SetRemoteConfigManager(std::make_unique<Vorn::RemoteConfigManager>(
-            std::move(defaults),
-            [](bool success)
-            {
-                if (success)
-                    FirebaseUtil::InvokeFetchRemoteSuccess();
-            },
-            false));
+    StartRemoteConfiguration();
 }
 } // namespace VornFramework
