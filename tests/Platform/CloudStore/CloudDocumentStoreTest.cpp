@@ -1,5 +1,6 @@
 #include "Engine/TempDir.h"
 #include "Platform/CloudStore/CloudAuthSession.h"
+#include "Platform/CloudStore/CloudStoreCalls.h"
 #include "Platform/CloudStore/LocalCloudDocumentStore.h"
 #include "Platform/CloudStore/ScriptedCloudDocumentStore.h"
 
@@ -14,12 +15,7 @@ namespace
 using namespace Platform;
 using nlohmann::json;
 
-// Waits (bounded) for a completion delivered on a store's worker thread.
-template <class T> T Await(std::future<T>& future)
-{
-    EXPECT_EQ(future.wait_for(std::chrono::seconds(5)), std::future_status::ready);
-    return future.get();
-}
+using CloudStoreTesting::Await;
 
 struct StoreKind
 {
@@ -28,7 +24,8 @@ struct StoreKind
 };
 
 // The same rules and semantics from the local store and the test double.
-class CloudDocumentStoreTest : public ::testing::TestWithParam<StoreKind>
+class CloudDocumentStoreTest : public ::testing::TestWithParam<StoreKind>,
+                               protected CloudStoreTesting::CloudStoreCalls
 {
 protected:
     void SetUp() override
@@ -42,42 +39,7 @@ protected:
         CloudAuthSession::SetSignedInUser(std::nullopt);
     }
 
-    CloudTaskResult Set(const std::string& collection, const std::string& id, json fields,
-                        ESetOption option = ESetOption::Overwrite)
-    {
-        std::promise<CloudTaskResult> done;
-        auto future = done.get_future();
-        store->Set(collection, id, fields, option, [&done](const CloudTaskResult& r) { done.set_value(r); });
-        return Await(future);
-    }
-    CloudTaskResult Update(const std::string& collection, const std::string& id, json fields)
-    {
-        std::promise<CloudTaskResult> done;
-        auto future = done.get_future();
-        store->Update(collection, id, fields, [&done](const CloudTaskResult& r) { done.set_value(r); });
-        return Await(future);
-    }
-    std::pair<CloudTaskResult, CloudDocumentSnapshot> Get(const std::string& collection,
-                                                          const std::string& id)
-    {
-        std::promise<std::pair<CloudTaskResult, CloudDocumentSnapshot>> done;
-        auto future = done.get_future();
-        store->Get(collection, id,
-                   [&done](const CloudTaskResult& r, const CloudDocumentSnapshot& d) {
-                       done.set_value({r, d});
-                   });
-        return Await(future);
-    }
-    std::pair<CloudTaskResult, std::vector<CloudDocumentSnapshot>> List(const std::string& collection)
-    {
-        std::promise<std::pair<CloudTaskResult, std::vector<CloudDocumentSnapshot>>> done;
-        auto future = done.get_future();
-        store->GetCollection(collection,
-                             [&done](const CloudTaskResult& r, const std::vector<CloudDocumentSnapshot>& d) {
-                                 done.set_value({r, d});
-                             });
-        return Await(future);
-    }
+    ICloudDocumentStore& Store() override { return *store; }
 
     EngineTest::TempDir dir;
     std::shared_ptr<ICloudDocumentStore> store;

@@ -2,6 +2,7 @@
 
 #include "Engine/Debug.h"
 #include "Platform/CloudStore/CloudAuthSession.h"
+#include "Platform/CloudStore/CloudStoreCalls.h"
 #include "devserver/ContentServer.h"
 
 #include <chrono>
@@ -16,14 +17,10 @@ namespace
 using namespace Platform;
 using nlohmann::json;
 
-template <class T> T Await(std::future<T>& future)
-{
-    EXPECT_EQ(future.wait_for(std::chrono::seconds(5)), std::future_status::ready);
-    return future.get();
-}
+using CloudStoreTesting::Await;
 
 // The store against a loopback devserver with its documents in memory.
-class HttpCloudDocumentStoreTest : public ::testing::Test
+class HttpCloudDocumentStoreTest : public ::testing::Test, protected CloudStoreTesting::CloudStoreCalls
 {
 protected:
     void SetUp() override
@@ -45,42 +42,7 @@ protected:
         Engine::Debug::SetEchoToStderr(true);
     }
 
-    CloudTaskResult Set(const std::string& collection, const std::string& id, json fields,
-                        ESetOption option = ESetOption::Overwrite)
-    {
-        std::promise<CloudTaskResult> done;
-        auto future = done.get_future();
-        store->Set(collection, id, fields, option, [&done](const CloudTaskResult& r) { done.set_value(r); });
-        return Await(future);
-    }
-    CloudTaskResult Update(const std::string& collection, const std::string& id, json fields)
-    {
-        std::promise<CloudTaskResult> done;
-        auto future = done.get_future();
-        store->Update(collection, id, fields, [&done](const CloudTaskResult& r) { done.set_value(r); });
-        return Await(future);
-    }
-    std::pair<CloudTaskResult, CloudDocumentSnapshot> Get(const std::string& collection,
-                                                          const std::string& id)
-    {
-        std::promise<std::pair<CloudTaskResult, CloudDocumentSnapshot>> done;
-        auto future = done.get_future();
-        store->Get(collection, id,
-                   [&done](const CloudTaskResult& r, const CloudDocumentSnapshot& d) {
-                       done.set_value({r, d});
-                   });
-        return Await(future);
-    }
-    std::pair<CloudTaskResult, std::vector<CloudDocumentSnapshot>> List(const std::string& collection)
-    {
-        std::promise<std::pair<CloudTaskResult, std::vector<CloudDocumentSnapshot>>> done;
-        auto future = done.get_future();
-        store->GetCollection(collection,
-                             [&done](const CloudTaskResult& r, const std::vector<CloudDocumentSnapshot>& d) {
-                                 done.set_value({r, d});
-                             });
-        return Await(future);
-    }
+    ICloudDocumentStore& Store() override { return *store; }
 
     std::filesystem::path content;
     std::unique_ptr<Devserver::ContentServer> server;
