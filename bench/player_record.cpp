@@ -7,6 +7,7 @@
 // of each passed 1 ms, and the time from a burst's first change until all of it is flushed.
 
 #include "../tests/Engine/TempDir.h"
+#include "BareUpsert.h"
 #include "Engine/Debug.h"
 #include "Engine/Storage/PersistentData.h"
 #include "Engine/Storage/PreferenceStore.h"
@@ -24,41 +25,7 @@ namespace
 using Clock = std::chrono::steady_clock;
 constexpr int kBurst = 100;
 
-class BareUpsert
-{
-public:
-    explicit BareUpsert(const std::filesystem::path& file)
-    {
-        sqlite3_open(file.c_str(), &_db);
-        sqlite3_exec(
-            _db,
-            "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
-            "WITHOUT ROWID;",
-            nullptr, nullptr, nullptr);
-        sqlite3_prepare_v2(
-            _db,
-            "INSERT INTO prefs(key, type, value) VALUES(?1, 2, ?2) ON CONFLICT(key) DO UPDATE SET "
-            "type = excluded.type, value = excluded.value",
-            -1, &_upsert, nullptr);
-    }
-    ~BareUpsert()
-    {
-        sqlite3_finalize(_upsert);
-        sqlite3_close(_db);
-    }
-    void Write(const std::string& value)
-    {
-        sqlite3_bind_text(_upsert, 1, VornFramework::PlayerDataV2::SAVE_KEY, -1, SQLITE_STATIC);
-        sqlite3_bind_text(_upsert, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-        sqlite3_step(_upsert);
-        sqlite3_reset(_upsert);
-    }
-
-private:
-    sqlite3* _db = nullptr;
-    sqlite3_stmt* _upsert = nullptr;
-};
+using Bench::BareUpsert;
 
 void BM_PlayerRecordBurst(benchmark::State& state)
 {
@@ -67,7 +34,7 @@ void BM_PlayerRecordBurst(benchmark::State& state)
     Engine::PreferenceStore::CloseDefault();
     Engine::PersistentData::SetOverride(dir.Path());
     auto record = VornFramework::PlayerDataVersionHandler().Resolve();
-    BareUpsert bare(dir.Path() / "bare.db");
+    BareUpsert bare(dir.Path() / "bare.db", VornFramework::PlayerDataV2::SAVE_KEY);
 
     Clock::duration recordTime{}, bareTime{}, slowest{}, bareSlowest{};
     int64_t changes = 0, recordOver = 0, bareOver = 0;

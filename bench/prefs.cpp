@@ -2,6 +2,7 @@
 // bare SQLite upsert of the same row with the same journal settings, and their ratio.
 
 #include "../tests/Engine/TempDir.h"
+#include "BareUpsert.h"
 #include "Engine/Storage/PreferenceStore.h"
 
 #include <benchmark/benchmark.h>
@@ -14,43 +15,7 @@ namespace
 {
 constexpr const char* kKey = "quorvelantix_player_data_v2";
 
-// The same table, journal and sync settings as the store, with one prepared upsert.
-class BareUpsert
-{
-public:
-    explicit BareUpsert(const std::filesystem::path& file)
-    {
-        sqlite3_open(file.c_str(), &_db);
-        sqlite3_exec(
-            _db,
-            "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
-            "WITHOUT ROWID;",
-            nullptr, nullptr, nullptr);
-        sqlite3_prepare_v2(
-            _db,
-            "INSERT INTO prefs(key, type, value) VALUES(?1, 2, ?2) ON CONFLICT(key) DO UPDATE SET "
-            "type = excluded.type, value = excluded.value",
-            -1, &_upsert, nullptr);
-    }
-    ~BareUpsert()
-    {
-        sqlite3_finalize(_upsert);
-        sqlite3_close(_db);
-    }
-    bool Write(const std::string& value)
-    {
-        sqlite3_bind_text(_upsert, 1, kKey, -1, SQLITE_STATIC);
-        sqlite3_bind_text(_upsert, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-        bool ok = sqlite3_step(_upsert) == SQLITE_DONE;
-        sqlite3_reset(_upsert);
-        return ok;
-    }
-
-private:
-    sqlite3* _db = nullptr;
-    sqlite3_stmt* _upsert = nullptr;
-};
+using Bench::BareUpsert;
 
 std::string Value(int i)
 {
@@ -76,7 +41,7 @@ BENCHMARK(BM_PreferenceSetFlush1KB);
 void BM_BareSqliteUpsert1KB(benchmark::State& state)
 {
     EngineTest::TempDir dir;
-    BareUpsert bare(dir.Path() / "bare.db");
+    BareUpsert bare(dir.Path() / "bare.db", kKey);
     int i = 0;
     for (auto _ : state)
         if (!bare.Write(Value(i++)))
@@ -89,7 +54,7 @@ void BM_StoreToBareRatio(benchmark::State& state)
 {
     EngineTest::TempDir dir;
     Engine::PreferenceStore store(dir.Path() / "preferences.db");
-    BareUpsert bare(dir.Path() / "bare.db");
+    BareUpsert bare(dir.Path() / "bare.db", kKey);
     using Clock = std::chrono::steady_clock;
     Clock::duration storeTime{}, bareTime{};
     int i = 0;
