@@ -71,12 +71,7 @@ TEST_P(CloudDocumentStoreTest, WritesMergesAndUpdates)
 
 TEST_P(CloudDocumentStoreTest, AddGeneratesIdsAndCollectionsListById)
 {
-    std::promise<std::string> added;
-    auto future = added.get_future();
-    store->Add("events", {{"n", 1}},
-               [&](const CloudTaskResult& r, const std::string& id)
-               { added.set_value(r.IsSuccess() ? id : ""); });
-    std::string id = Await(future);
+    std::string id = Add("events", {{"n", 1}});
     EXPECT_EQ(id.size(), 20u);
     ASSERT_TRUE(Set("events", "0-first", {{"n", 0}}).IsSuccess());
 

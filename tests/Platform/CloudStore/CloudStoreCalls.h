@@ -45,6 +45,16 @@ protected:
                        [&done](const Platform::CloudTaskResult& r) { done.set_value(r); });
         return Await(future);
     }
+    // The id the store gave the new document; empty when the add failed.
+    std::string Add(const std::string& collection, nlohmann::json fields)
+    {
+        std::promise<std::string> added;
+        auto future = added.get_future();
+        Store().Add(collection, fields,
+                    [&added](const Platform::CloudTaskResult& r, const std::string& id)
+                    { added.set_value(r.IsSuccess() ? id : ""); });
+        return Await(future);
+    }
     std::pair<Platform::CloudTaskResult, Platform::CloudDocumentSnapshot> Get(const std::string& collection,
                                                                               const std::string& id)
     {

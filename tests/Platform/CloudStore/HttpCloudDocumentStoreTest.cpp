@@ -69,12 +69,7 @@ TEST_F(HttpCloudDocumentStoreTest, DocumentsRoundTripThroughTheServer)
     EXPECT_TRUE(absentResult.IsSuccess());
     EXPECT_FALSE(absent.Exists);
 
-    std::promise<std::string> added;
-    auto future = added.get_future();
-    store->Add("events", {{"n", 1}},
-               [&](const CloudTaskResult& r, const std::string& id)
-               { added.set_value(r.IsSuccess() ? id : ""); });
-    std::string id = Await(future);
+    std::string id = Add("events", {{"n", 1}});
     EXPECT_EQ(id.size(), 20u);
     // Ids travel percent-encoded.
     ASSERT_TRUE(Set("events", "0 first+", {{"n", 0}}).IsSuccess());
