@@ -1,37 +1,37 @@
 #include "App/GameBoot.h"
 
+#include "App/GameLaunch.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/Application.h"
-#include "Engine/Core/Instantiate.h"
-#include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Debug.h"
 #include "Engine/EngineBootstrap.h"
 #include "Engine/Storage/PersistentData.h"
-#include "GameData/Config/GameConfig.h"
+#include "Features/Theme/ThemeManager.h"
+#include "GameData/Cloud/FirebaseUtil.h"
 #include "GameData/Config/GameConfiguration.h"
-#include "GameData/ILUtil.h"
 #include "GameData/Player/GameGlobalData.h"
 #include "GameData/Player/PlayerDataVersionHandler.h"
 #include "GameData/StorageConfig/ContentStartup.h"
+#include "GameServices/GameServiceHooks.h"
+#include "GameServices/VornSDKService.h"
 #include "Platform/CloudStore/CloudPlatform.h"
-#include "Vorn.Runtime/Analytics/Analytics.h"
-#include "Vorn.Runtime/Analytics/CrashlyticsAgent.h"
-#include "Vorn.Runtime/Analytics/FBService.h"
-#include "Vorn.Runtime/Identity/DeviceUtil.h"
-#include "Vorn.Runtime/Identity/ZEBConfig.h"
+#include "Views/Splash/SplashView.h"
 #include "VornFramework/Components/DontDestroy.h"
 #include "VornFramework/UI/ILText.h"
-#include "VornFramework/UIModule/GameViewMgr.h"
 #include "VornFramework/UIModule/ViewComponents.h"
 #include "VornSDK/VornSDK.h"
+
+#include <functional>
+#include <optional>
+#include <utility>
 
 namespace App
 {
 namespace
 {
-constexpr const char* kFirstScene = "Scenes/Splash.json";
-constexpr const char* kViewRootKey = "ViewRoot.prefab";
+constexpr const char* kSplashScene = "Scenes/Splash.json";
+constexpr const char* kGameScene = "Scenes/Game.json";
 
 bool StartEngine(const Engine::LaunchOptions& options)
 {
@@ -54,6 +54,7 @@ void RegisterComponents()
     VornFramework::RegisterViewComponents();
     VornFramework::RegisterILComponents();
     GameModules::RegisterGameConfigurationComponent();
+    RegisterSplashComponents();
 }
 
 // A headless run never opens a sound device: the null backend keeps sources working silently.
@@ -64,59 +65,6 @@ void StartAudio(bool headless)
                                                      : Engine::EAudioBackend::Null);
 }
 
-// The analytics hub starts before anything else of the game reports. Until the SDK's start-up
-// chain exists, the desktop services stand in for the cloud platform, the social-network kit and
-// the own agent, all of which answer at once; attribution starts with that chain.
-void StartServices()
-{
-    Vorn::CrashlyticsAgent::Init();
-    Vorn::Analytics::Init();
-    Vorn::Analytics::OnFirebaseInitCompleted();
-    Vorn::FBService::Instance().StartService(&Vorn::Analytics::OnFBInitComplete);
-    Vorn::Analytics::InitVornAnalyticService(Vorn::ZEBConfig::FIREBASE_ID(), Vorn::VornSDK::AppVersion());
-}
-
-// The device facts come first: an unknown system language falls back to the device's code.
-void InitGameSetting()
-{
-    Vorn::DeviceUtil::GetDeviceInfo();
-    VornFramework::ILUtil::InitGameLanguage();
-}
-
-void LoadFirstScene()
-{
-    Engine::SceneManager::SetBuildScenes({kFirstScene});
-    Engine::SceneManager::LoadScene(0);
-}
-
-// The view root holds the view manager and one root per view layer.
-void InitGameView()
-{
-    auto viewRoot = Engine::ObjectTemplate::Load(kViewRootKey);
-    if (!viewRoot || !viewRoot->IsValid())
-    {
-        Engine::Debug::LogError(std::string("[Game] --- Load ViewRoot Failed: ") + kViewRootKey);
-        return;
-    }
-    Engine::Instantiate(*viewRoot);
-    // The view manager is the singleton found on the root from now on.
-    if (VornFramework::UIModule::GameViewMgr::Instance() == nullptr)
-    {
-        Engine::Debug::LogError(std::string("[Game] --- Load ViewRoot Failed: no view manager on ") +
-                                kViewRootKey);
-        return;
-    }
-    Engine::Debug::Log("[Game] --- Load ViewRoot Success");
-}
-
-// The player record, login day and settings, then the config registry (which the launch runs
-// once the cloud platform is ready; the desktop's is at once).
-void InitGameData()
-{
-    VornFramework::GameGlobalData::Instance().InitGameData([] {});
-    VornFramework::GameConfig::Instance().InitGameConfig([] {});
-}
-
 // Content downloads and cloud documents go to the content host when one is given; set before
 // anything downloads or the config registry builds its CDN rules.
 void UseContentHost(const Engine::LaunchOptions& options)
@@ -125,17 +73,33 @@ void UseContentHost(const Engine::LaunchOptions& options)
         VornFramework::ContentStartup::UseContentHost(options.contentHost);
 }
 
-// The remote configuration starts with the game's default values alone, before the configs exist;
-// its first fetch completes on a later frame.
-void StartRemoteConfiguration()
+// What the lower layers read of the game above them.
+void InstallHooks()
 {
-    VornFramework::ContentStartup::StartRemoteConfiguration();
+    using VornFramework::GameGlobalData;
+    VornFramework::GameServiceHooks::Install({
+        [] { return VornFramework::FirebaseUtil::InitSetDefaultParams(); },
+        [] { VornFramework::FirebaseUtil::InvokeFetchRemoteSuccess(); },
+        [](const std::optional<Platform::CloudUser>& user)
+        { GameGlobalData::Instance().CheckAndSyncAllPlayerData(user); },
+        []
+        {
+            const VornFramework::PlayerData* player = GameGlobalData::PlayerData();
+            return player ? player->BLevel() : 0;
+        },
+    });
+    SplashView::SetThemeLoader(
+        [](std::function<void()> loaded)
+        {
+            ThemeManager::Instance().AddThemeLoadComplete(std::move(loaded));
+            ThemeManager::Instance().LoadCurrentThemeAsset();
+        });
 }
 
-// The level file is refreshed when the remote configuration's fetch succeeds.
-void StartDownloads()
+void LoadFirstScene()
 {
-    VornFramework::ContentStartup::StartLevelRefresh();
+    Engine::SceneManager::SetBuildScenes({kSplashScene, kGameScene});
+    Engine::SceneManager::LoadScene(0);
 }
 } // namespace
 
@@ -145,15 +109,10 @@ bool GameBoot::Start(const Engine::LaunchOptions& options)
         return false;
     RegisterComponents();
     StartAudio(options.headless);
-    StartServices();
     UseContentHost(options);
-    StartRemoteConfiguration();
-    InitGameSetting();
+    InstallHooks();
     LoadFirstScene();
-    InitGameView();
-    InitGameData();
-    StartDownloads();
-    return true;
+    return VornFramework::GameLaunch::StartUp();
 }
 
 void GameBoot::Shutdown()
@@ -164,6 +123,11 @@ void GameBoot::Shutdown()
     VornFramework::PlayerDataVersionHandler::WaitForSaves();
     // The document store's threads hand answers to the main-thread queue: they end while it stands.
     Platform::CloudPlatform::Reset();
+    // A new run in the same process (the tests) starts the SDK and the launch afresh.
+    VornFramework::VornSDKService::Instance().Reset();
+    Vorn::VornSDK::Reset();
+    VornFramework::GameLaunchProgress::Reset();
+    Engine::Debug::SetEnabled(true);
     Engine::Application::Reset();
     Engine::AudioSystem::Instance().Shutdown();
     Engine::EngineBootstrap::Shutdown();

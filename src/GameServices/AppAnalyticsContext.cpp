@@ -1,7 +1,7 @@
 #include "GameServices/AppAnalyticsContext.h"
 
-#include "GameData/Cloud/FirebaseUtil.h"
 #include "GameData/Player/GameGlobalData.h"
+#include "GameServices/VornSDKService.h"
 #include "VornSDK/VornSDK.h"
 
 namespace VornFramework
@@ -33,15 +33,13 @@ bool AppAnalyticsContext::PushNotificationEnabled()
     return GameGlobalData::SettingData().EnablePushNotification();
 }
 
-// The game service's notification request after a level and the facade's ad-free switch come
-// with their own parts of the facade; until those stand there is nothing to ask.
-void AppAnalyticsContext::CheckNotificationOnLevelEnd(int)
+void AppAnalyticsContext::CheckNotificationOnLevelEnd(int level)
 {
+    VornSDKService::CheckNotificationOnLevelEnd(level);
 }
 
-void AppAnalyticsContext::SetSdkBuyNoAds(bool)
-{
-}
+// The facade's ad-free switch comes with its ad calls; until then there is nothing to set.
+void AppAnalyticsContext::SetSdkBuyNoAds(bool) {}
 
 std::string AppAnalyticsContext::SdkDeviceId()
 {
@@ -50,6 +48,6 @@ std::string AppAnalyticsContext::SdkDeviceId()
 
 bool AppAnalyticsContext::IsFirebaseReady()
 {
-    return FirebaseUtil::IsFirebaseInitialized();
+    return Vorn::VornSDK::IsFirebaseReady();
 }
 } // namespace VornFramework

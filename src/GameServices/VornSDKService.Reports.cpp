@@ -128,9 +128,10 @@ void VornSDKService::SetTotalCoins(int value)
     VornSDKAnalytics::SetUserCoin(value);
 }
 
-void VornSDKService::SetBuyNoAds([[maybe_unused]] bool value)
+// The facade's ad-free switch (VornSDK::SetBuyNoAds) comes with its ad calls; until it is there
+// the ad-free state reaches the SDK only through AppAnalytics::SetBuyNoAds.
+void VornSDKService::SetBuyNoAds(bool value)
 {
-    // The facade's ad-free switch (VornSDK::SetBuyNoAds) comes with its ad calls; until it is
-    // there the ad-free state reaches the SDK only through AppAnalytics::SetBuyNoAds.
+    Engine::Debug::Log(std::string("[Game][SDK] --- SetBuyNoAds: ") + (value ? "True" : "False"));
 }
 } // namespace VornFramework

@@ -2,8 +2,11 @@
 
 #include "GameServices/TransactionMethod.h"
 #include "Vorn.Runtime/Analytics/EventData.h"
+#include "Vorn.Runtime/RemoteConfig/RemoteDefaults.h"
 #include "Vorn.Runtime/Utils/Singleton.h"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +21,40 @@ class VornSDKService : public Vorn::Singleton<VornSDKService>
 {
 public:
     using TransactionMethod = ::VornFramework::TransactionMethod;
+
+    // ---- Start-up, developer mode, notification prompt and the SDK's callbacks (VornSDKService.Init.cpp)
+    // ----
+
+    static constexpr const char* kCheatFlagKey = "sdk_cheat_flag";
+    static constexpr const char* kPushTokenReceivedKey = "HasPushTokenReceived";
+    // Seconds after a failed first remote fetch before all values are fetched again.
+    static constexpr float kRemoteRefetchSeconds = 60.0f;
+
+    // Starts the SDK once; later calls do nothing. onFirebaseReady runs once, on the main thread:
+    // when the cloud platform is ready, or after VornSDK::kCloudWaitSeconds without it.
+    void InitService(std::function<void()> onFirebaseReady);
+    bool IsStarted() const { return _started; }
+
+    static bool SDKCheatFlag();
+    static void SetSDKCheatFlag(bool enabled);
+    static bool IsCheatEnabled() { return SDKCheatFlag(); }
+    static void SetCheatFlag(bool enabled) { SetSDKCheatFlag(enabled); }
+
+    // The game's remote-config defaults.
+    Vorn::RemoteDefaults GetDefaultRemoteData();
+
+    static bool HasPushTokenReceived();
+    static void SetHasPushTokenReceived(bool received);
+    // callback (may be empty) hears whether the permission is granted.
+    static void RequestNotificationPermission(std::function<void(bool)> callback);
+    // A level of -1 stands for the player's best level.
+    static void CheckNotificationOnLevelEnd(int level);
+    static void OpenPrivacyPage();
+    static void OpenTermsPage();
+    static void ShowDebugger();
+
+    // Unsubscribes and forgets the start (a new run in the same process, tests).
+    void Reset();
 
     // ---- Currency, star and collection-item reports; coin user values (VornSDKService.Reports.cpp) ----
 
@@ -48,6 +85,18 @@ public:
 
 private:
     friend class Vorn::Singleton<VornSDKService>;
-    VornSDKService() = default;
+    VornSDKService();
+
+    void Subscribe();
+    void OnFirebaseReady(bool success);
+    void RunLaunchContinuation();
+    void OnRemoteFetchComplete(bool success);
+    void ReportQuit();
+
+    std::function<void()> _launchContinuation;
+    bool _started = false;
+    bool _continuationRan = false;
+    int64_t _appStartMs = 0;
+    std::vector<std::function<void()>> _unsubscribe;
 };
 } // namespace VornFramework

@@ -194,6 +194,8 @@ void VornSDK::SetAppBundleId(std::string bundleId)
 void VornSDK::ClearData()
 {
     Model().ClearData();
+    // The purchase records are the store's; they come with it.
+    LogI("--- ClearData: no purchase records to clear");
     Engine::PreferenceStore& store = Engine::PreferenceStore::Default();
     store.DeleteAll();
     store.Flush();

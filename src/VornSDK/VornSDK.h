@@ -1,27 +1,144 @@
 #pragma once
 
+#include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Routine.h"
+#include "Platform/CloudStore/CloudUser.h"
 #include "Vorn.Runtime/RemoteConfig/VornConfigValue.h"
 #include "Vorn.Runtime/Settings/VornAppVersion.h"
+#include "VornSDK/IUpdater.h"
+#include "VornSDK/VornSDKCallbacks.h"
+#include "VornSDK/VornSDKInitConfig.h"
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Vorn
 {
+namespace Detail
+{
+struct CloudStartCallbacks;
+}
 class RemoteConfigManager;
+class ThreadHandler;
 class VornSDKModel;
 class VornServicesConfig;
 
-// The SDK's one static interface for the game. Each area of the facade lives in its own source
-// file, VornSDK.<Area>.cpp, and its declarations stay together below under the area's heading.
-// Main thread only.
-class VornSDK
+enum class VibrateType
+{
+    Light = 0,
+    Medium = 1,
+    Heavy = 2,
+    Double = 3,
+    Selection = 4,
+};
+
+// The SDK's one static interface for the game. The per-run state sits on a component of the kept
+// object "VornSDK", which is also the SDK's foothold in the frame loop. Each area of the facade
+// lives in its own source file, VornSDK.<Area>.cpp, and its declarations stay together below
+// under the area's heading. Main thread only, unless a member says otherwise.
+class VornSDK : public Engine::Behaviour
 {
 public:
-    VornSDK() = delete;
+    static constexpr const char* kVersion = "1.3.0";
+    static constexpr const char* TAG = "[Vorn]";
+    static constexpr const char* kServicesConfigKey = "vorn_services";
+    // Unscaled seconds the start-up waits for the cloud platform's first answer; after that
+    // remote configuration and the services start without it.
+    static constexpr float kCloudWaitSeconds = 10.0f;
+
+    using Callbacks = VornSDKCallbacks;
+
+    VornSDK();
+    ~VornSDK() override;
+
+    // The facade component; made on first use on a new kept object "VornSDK".
+    static VornSDK* Instance();
+    static bool InstanceExists();
+
+    // ---- Start-up chain (VornSDK.Init.cpp) ----
+
+    static void Init(std::function<void(bool)> onComplete);
+    static void Init(VornSDKInitConfig config, std::function<void(bool)> onComplete);
+    static const VornSDKInitConfig& InitConfig();
+    static std::string Version() { return kVersion; }
+    // The synchronous phase has finished.
+    static bool IsInitialSuccess();
+    static void SetIsInitialSuccess(bool value);
+    // The cloud dependency check found the platform available.
+    static bool IsFirebaseReady();
+    static void SetIsFirebaseReady(bool value);
+    // The services config has been applied.
+    static bool IsServiceReady();
+    static void SetIsServiceReady(bool value);
+    // The signed-in cloud user; nullopt before the cloud sign-in has answered.
+    static std::optional<Platform::CloudUser> FirebaseUser();
+    // Seconds from Init to the arrival of the cloud installation id; 0 until then.
+    static double BoostDuration();
+    static bool DebugModeEnabled();
+    static void SetDebugModeEnabled(bool enabled);
+
+    static void RequestNotificationPermission(std::function<void(const std::string&)> callback);
+    static std::string GetNotificationStatus();
+    static bool IsNotificationPermissionGranted();
+    // Run when the consent flow has ended.
+    static void CheckNotificationPermissionAfterConsent();
+
+    // Runs action; what it throws goes to the exception log and to onException; onFinal runs in
+    // every case. Only what onException itself throws goes on, after onFinal.
+    static void Try(const std::function<void()>& action,
+                    const std::function<void(const std::exception&)>& onException = nullptr,
+                    const std::function<void()>& onFinal = nullptr);
+
+    static void LogI(const std::string& message);
+    static void LogW(const std::string& message);
+    static void LogE(const std::string& message);
+    static void LogEx(const std::exception& exception);
+    static void LogEx(const std::string& message);
+
+    // Back to a process that never started the SDK: flags, config, instance (a new run in the
+    // same process, tests).
+    static void Reset();
+
+    // ---- Frame loop, main-thread queue, delays and lifecycle (VornSDK.Loop.cpp) ----
+
+    static void RegisterUpdater(IUpdater* updater);
+    void AddUpdater(IUpdater* updater);
+    void RemoveUpdater(IUpdater* updater);
+    // Safe from any thread. Before Init there is no queue and the action is dropped.
+    static void RunOnMainThread(std::function<void()> action);
+    void AddActionToMainThread(std::function<void()> action);
+    // Calls action after seconds of scaled game time, or on the next frame for 0 or less.
+    static Engine::RoutineHandle Delay(float seconds, std::function<void()> action);
+    static Engine::RoutineHandle DoCoroutine(Engine::Routine routine);
+    static void KillCoroutine(const Engine::RoutineHandle& handle);
+
+    // ---- Vibration (VornSDK.Vibration.cpp) ----
+
+    static bool HasVibrationCapability();
+    static bool SupportsCustomVibration();
+    static bool SupportsVibrationEffect();
+    static bool SupportsAmplitudeControl();
+    static bool Vibrate(VibrateType type);
+    static bool CustomVibrate(const std::vector<int>* pattern, const std::vector<int>* intensities);
+    static bool ValidateVibrationParams(const std::vector<int>* pattern, const std::vector<int>* intensities);
+
+    // ---- Network, pages, rating and push switch (VornSDK.Services.cpp) ----
+
+    std::string GetNetworkStatus() const;
+    // The page in the in-app web view with its toolbar, shown once ready, fading in.
+    static void OpenURL(const std::string& url);
+    static void OpenPrivacyPage();
+    static void OpenTermsPage();
+    static void ShowRating();
+    static void SetEmailFeedback(const std::string& email, const std::string& subject,
+                                 const std::string& body);
+    static void SetPushServiceEnabled(bool enabled);
 
     // ---- Persisted model, identifiers, settings and app version (VornSDK.Getters.cpp) ----
 
@@ -87,5 +204,43 @@ public:
     // The manager start-up creates; null before.
     static RemoteConfigManager* GetRemoteConfigManager();
     static void SetRemoteConfigManager(std::unique_ptr<RemoteConfigManager> manager);
+
+protected:
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationQuit() override;
+
+private:
+    struct SessionInfo
+    {
+        int64_t startTimeMs = 0;
+        double boostDuration = 0.0;
+    };
+
+    void RunInit(std::function<void(bool)> onComplete);
+    void OnFirebaseDeps(bool success);
+    void ApplyChainOnce();
+    void InitRemoteConfig();
+    void InitAllVornServices();
+    void ApplyServices(const VornServicesConfig& config);
+    void OnFirebaseId(const std::string& fid);
+    void OnVornUserAuth(bool success);
+    void OnFirebaseLogin(bool success, const std::optional<Platform::CloudUser>& user);
+    static void OnRemoteFetched(bool success);
+    void RetryCloudCheckLater();
+    Detail::CloudStartCallbacks CloudCallbacks();
+    void HandlePause(bool paused);
+    // The queue other threads post to; set while the instance's queue stands.
+    static void PublishQueue(std::shared_ptr<ThreadHandler> queue);
+
+    VornSDKInitConfig _initConfig;
+    SessionInfo _session;
+    std::vector<IUpdater*> _updaters;
+    std::vector<IUpdater*> _removeList;
+    std::shared_ptr<ThreadHandler> _threadHandler;
+    std::optional<Platform::CloudUser> _firebaseUser;
+    bool _chainApplied = false;
+    int _cloudRetries = 0;
 };
 } // namespace Vorn

@@ -1,23 +1,19 @@
 #include "VornSDK/VornSDKAnalyticsContext.h"
 
-#include "Vorn.Runtime/Analytics/Analytics.h"
-#include "Vorn.Runtime/Analytics/CloudPlatformState.h"
 #include "Vorn.Runtime/Identity/ZEBConfig.h"
 #include "VornSDK/VornSDK.h"
 #include "VornSDK/VornSDKModel.h"
 
 namespace Vorn
 {
-// The start flags belong to the facade's start-up chain; until it reports them, the analytics
-// hub's start and the cloud platform's availability say the same.
 bool VornSDKAnalyticsContext::IsInitialSuccess()
 {
-    return Analytics::IsInitialized();
+    return VornSDK::IsInitialSuccess();
 }
 
 bool VornSDKAnalyticsContext::IsFirebaseReady()
 {
-    return CloudPlatformState::IsFirebaseInitialized();
+    return VornSDK::IsFirebaseReady();
 }
 
 int VornSDKAnalyticsContext::ModelBLevel()

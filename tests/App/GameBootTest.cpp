@@ -2,6 +2,7 @@
 // folder of its own, in the desktop's language.
 #include "App/GameBoot.h"
 
+#include "App/DeveloperMode.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Scene.h"
@@ -93,6 +94,7 @@ TEST_P(GameBootTest, HeadlessBootHasTheViewRootAndTheSplashSpeaksTheDesktopLangu
     options.headless = true;
     options.frames = 5;
     options.dataDir = (dir / "data").string();
+    AppTest::StoreDeveloperMode(options.dataDir);
     ASSERT_TRUE(App::GameBoot::Start(options));
     Engine::RunOptions run;
     run.maxFrames = options.frames;

@@ -1,7 +1,9 @@
 #include "GameServices/AppAnalytics.h"
 
 #include "GameData/Player/GameGlobalData.h"
+#include "GameServices/VornSDKService.h"
 #include "Vorn.Runtime/Analytics/AnalyticsFixture.h"
+#include "VornSDK/VornSDK.h"
 #include "VornSDK/VornSDKAnalytics.h"
 
 namespace
@@ -24,10 +26,17 @@ protected:
             std::vector<std::string>{"level_end_success_3", "level_end_success_4", "level_end_success_5",
                                      "level_end_success_10", "level_end_success_15", "level_end_success_20"});
         StartAllServices();
+        // The facade has finished its start and found the cloud platform.
+        Vorn::VornSDK::SetIsInitialSuccess(true);
+        Vorn::VornSDK::SetIsFirebaseReady(true);
+        // The notification prompt has had its token: level ends ask nothing more here.
+        VornSDKService::SetHasPushTokenReceived(true);
     }
     void TearDown() override
     {
         Vorn::VornSDKAnalytics::ResetEventPriorities();
+        Vorn::VornSDK::SetIsInitialSuccess(false);
+        Vorn::VornSDK::SetIsFirebaseReady(false);
         AnalyticsFixture::TearDown();
     }
 

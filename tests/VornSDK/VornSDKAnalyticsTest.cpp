@@ -1,6 +1,7 @@
 #include "VornSDK/VornSDKAnalytics.h"
 
 #include "Vorn.Runtime/Analytics/AnalyticsFixture.h"
+#include "VornSDK/VornSDK.h"
 
 namespace
 {
@@ -16,9 +17,18 @@ protected:
         AnalyticsFixture::SetUp();
         VornSDKAnalytics::ResetEventPriorities();
     }
+    // The services, then the facade's flags as its start sets them.
+    void StartAllServices()
+    {
+        AnalyticsFixture::StartAllServices();
+        Vorn::VornSDK::SetIsInitialSuccess(true);
+        Vorn::VornSDK::SetIsFirebaseReady(true);
+    }
     void TearDown() override
     {
         VornSDKAnalytics::ResetEventPriorities();
+        Vorn::VornSDK::SetIsInitialSuccess(false);
+        Vorn::VornSDK::SetIsFirebaseReady(false);
         AnalyticsFixture::TearDown();
     }
 };

@@ -17,6 +17,7 @@ struct Parts
     std::function<bool()> isCurtainLoaded;
     std::function<void()> openCurtain;
     MainLevelHooks::InitLevelAction initLevel;
+    MainLevelHooks::LevelAnimShowAction levelAnimShow;
 };
 
 Parts& Installed()
@@ -42,6 +43,11 @@ void MainLevelHooks::SetCurtain(ShowCurtainAction showCurtain, std::function<boo
 void MainLevelHooks::SetInitLevel(InitLevelAction initLevel)
 {
     Installed().initLevel = std::move(initLevel);
+}
+
+void MainLevelHooks::SetLevelAnimShow(LevelAnimShowAction levelAnimShow)
+{
+    Installed().levelAnimShow = std::move(levelAnimShow);
 }
 
 void MainLevelHooks::Reset()
@@ -92,5 +98,12 @@ void MainLevelHooks::InitLevel(ELevelType levelType, int32_t level,
         return;
     }
     Vorn::Log::E(TAG, "no level controller, level {0} is not started", level);
+}
+
+void MainLevelHooks::LevelAnimShow(bool withAnim)
+{
+    if (auto& levelAnimShow = Installed().levelAnimShow)
+        return levelAnimShow(withAnim);
+    Vorn::Log::E(TAG, "no level controller to show the level screen");
 }
 } // namespace VornFramework

@@ -12,7 +12,8 @@ namespace VornFramework
 {
 // The screens and the level flow a main level start goes through: the toast (TipUtil.ShowTip),
 // the curtain (CurtainView.SetCurtainAction and showing it, CurtainView.OpenCurtain) and the level
-// controller (LevelController.InitLevel). Each installs its part here when it is built; a part
+// controller (LevelController.InitLevel, and LevelController.OnLevelAnimShow, which brings the
+// level screen in after a start without the curtain). Each installs its part here when it is built; a part
 // that is missing is logged instead of shown.
 class MainLevelHooks
 {
@@ -28,6 +29,8 @@ public:
     static void SetCurtain(ShowCurtainAction showCurtain, std::function<bool()> isCurtainLoaded,
                            std::function<void()> openCurtain);
     static void SetInitLevel(InitLevelAction initLevel);
+    using LevelAnimShowAction = std::function<void(bool withAnim)>;
+    static void SetLevelAnimShow(LevelAnimShowAction levelAnimShow);
     // Removes every part (tests).
     static void Reset();
 
@@ -38,5 +41,6 @@ public:
     static void InitLevel(ELevelType levelType, int32_t level,
                           std::optional<TileGamePlay::LevelData> levelData,
                           std::function<void()> loadFinishCallBack);
+    static void LevelAnimShow(bool withAnim);
 };
 } // namespace VornFramework

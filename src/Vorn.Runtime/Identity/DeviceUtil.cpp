@@ -44,18 +44,10 @@ bool DeviceUtil::GetDeviceInfo()
         Log::I("GetDeviceInfo:" + *answer);
         if (answer->empty())
             return false;
-        std::vector<std::string> parts = Split(*answer, '$');
-        // Part 3 (the OS release) is not kept.
-        using Setter = void (*)(std::string_view);
-        static constexpr Setter kSetters[kDeviceInfoParts] = {
-            &ZEBConfig::SetZEB_BRAND,    &ZEBConfig::SetZEB_LANGUAGE, &ZEBConfig::SetZEB_MODEL,       nullptr,
-            &ZEBConfig::SetZEB_TIMEZONE, &ZEBConfig::SetZEB_LOCALE,   &ZEBConfig::SetZEB_COUNTRY_CODE};
-        for (size_t i = 0; i < kDeviceInfoParts && i < parts.size(); ++i)
-            if (kSetters[i])
-                kSetters[i](parts[i]);
-        if (parts.size() < kDeviceInfoParts)
+        size_t parts = StoreDeviceFields(*answer, false);
+        if (parts < kDeviceInfoParts)
         {
-            Engine::Debug::LogError("[DeviceUtil] getDeviceInfo answered " + std::to_string(parts.size()) +
+            Engine::Debug::LogError("[DeviceUtil] getDeviceInfo answered " + std::to_string(parts) +
                                     " fields, 7 expected");
             return false;
         }
@@ -67,6 +59,22 @@ bool DeviceUtil::GetDeviceInfo()
         Engine::Debug::LogError(std::string("[DeviceUtil] getDeviceInfo failed: ") + e.what());
         return false;
     }
+}
+
+size_t DeviceUtil::StoreDeviceFields(const std::string& reply, bool requireAll)
+{
+    std::vector<std::string> parts = Split(reply, '$');
+    if (requireAll && parts.size() < kDeviceInfoParts)
+        return parts.size();
+    // Field 4 (the OS release) is not kept.
+    using Setter = void (*)(std::string_view);
+    static constexpr Setter kSetters[kDeviceInfoParts] = {
+        &ZEBConfig::SetZEB_BRAND,    &ZEBConfig::SetZEB_LANGUAGE, &ZEBConfig::SetZEB_MODEL,       nullptr,
+        &ZEBConfig::SetZEB_TIMEZONE, &ZEBConfig::SetZEB_LOCALE,   &ZEBConfig::SetZEB_COUNTRY_CODE};
+    for (size_t i = 0; i < kDeviceInfoParts && i < parts.size(); ++i)
+        if (kSetters[i])
+            kSetters[i](parts[i]);
+    return parts.size();
 }
 
 int DeviceUtil::GetAndroidOSVersionInt()

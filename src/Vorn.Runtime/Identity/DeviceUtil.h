@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace Vorn
@@ -13,6 +14,10 @@ public:
     static bool GetDeviceInfo();
     // The OS API level; 0 when the plugin cannot tell.
     static int GetAndroidOSVersionInt();
+    // Stores the "$"-separated fields of a device reply (brand, language, model, OS release,
+    // time zone, locale, country; the release is not kept) and returns how many there were.
+    // With requireAll a reply of fewer than seven stores nothing.
+    static size_t StoreDeviceFields(const std::string& reply, bool requireAll);
     static void ShowToast(const std::string& text);
 
     // Forgets that the facts were read (tests).

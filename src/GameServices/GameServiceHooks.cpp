@@ -1,0 +1,25 @@
+#include "GameServices/GameServiceHooks.h"
+
+#include <utility>
+
+namespace VornFramework
+{
+namespace
+{
+GameServiceHooks::Hooks& Current()
+{
+    static GameServiceHooks::Hooks hooks;
+    return hooks;
+}
+} // namespace
+
+void GameServiceHooks::Install(Hooks hooks)
+{
+    Current() = std::move(hooks);
+}
+
+const GameServiceHooks::Hooks& GameServiceHooks::Get()
+{
+    return Current();
+}
+} // namespace VornFramework
