@@ -1,15 +1,11 @@
 #include "GameData/StorageConfig/ContentStartup.h"
 
 #include "GameData/Cloud/FirebaseConst.h"
-#include "GameData/Cloud/FirebaseUtil.h"
-#include "GameData/Config/Internal/RemoteConfigBinding.h"
 #include "GameData/Download/CDNConfig.h"
 #include "GameData/Download/UrlRules.h"
-#include "GameData/StorageConfig/MainLevelConfig.h"
 #include "Platform/CloudStore/CloudPlatform.h"
 #include "Platform/CloudStore/HttpCloudDocumentStore.h"
-#include "Vorn.Runtime/RemoteConfig/RemoteConfigManager.h"
-#include "VornSDK/VornSDK.h"
+#include "Vorn.Runtime/Log/Log.h"
 
 #include <memory>
 
@@ -38,27 +34,4 @@ bool ContentStartup::UseContentHost(const std::string& host)
     return true;
 }
 
-void ContentStartup::StartRemoteConfiguration()
-{
-    if (Vorn::VornSDK::GetRemoteConfigManager())
-        return;
-    Vorn::VornSDK::SetRemoteConfigManager(std::make_unique<Vorn::RemoteConfigManager>(
-        FirebaseUtil::InitSetDefaultParams(),
-        [](bool success)
-        {
-            if (success)
-                FirebaseUtil::InvokeFetchRemoteSuccess();
-        },
-        false));
-}
-
-void ContentStartup::StartLevelRefresh()
-{
-    GameConfig& registry = GameConfig::Instance();
-    if (!registry.GetConfig<CDNConfig>())
-        registry.RegisterRemoteConfig<CDNConfig>();
-    if (!registry.GetConfig<MainLevelConfig>())
-        registry.RegisterConfig(StorageConfigBase::Create<MainLevelConfig>());
-    StartRemoteConfiguration();
-}
 } // namespace VornFramework
