@@ -6,6 +6,7 @@
 #include "App/DeveloperMode.h"
 #include "App/GameBoot.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
@@ -188,5 +189,19 @@ TEST_F(GameLaunchTest, WithoutASplashViewNothingStarts)
     EXPECT_FALSE(VornFramework::GameLaunch::StartUp());
     EXPECT_EQ(log.CountContaining("Object.FindObjectOfType<SplashView> is null"), 1u);
     EXPECT_FALSE(VornFramework::VornSDKService::Instance().IsStarted());
+}
+TEST_F(GameLaunchTest, AViewRootThatCannotLoadIsLoggedAndTheStepStillCounts)
+{
+    Engine::Application::Reset();
+    const std::string assets = Engine::Application::AssetsPath();
+    Engine::Application::SetAssetsPath(dir.Path().string());
+    Engine::ObjectTemplate::ClearCache();
+    bool done = false;
+    std::make_shared<VornFramework::GameLaunch>()->InitGameView([&] { done = true; });
+    Engine::Application::Tick(1.0f / 60);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(log.CountContaining("[Game] --- Load ViewRoot Failed"), 1u);
+    Engine::Application::SetAssetsPath(assets);
+    Engine::ObjectTemplate::ClearCache();
 }
 } // namespace
