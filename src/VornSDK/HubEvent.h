@@ -11,17 +11,17 @@
 
 namespace Vorn
 {
-// One event of the SDK's callback hubs: subscribers run in the order they were added, on the
-// raising thread. Add returns an id for Remove; the same callback may be added twice and then
-// runs twice. Subscribing and raising are safe from any thread. A subscriber that throws is
-// logged under the event's name and the later ones still run: one faulty listener must not
-// silence the rest of the game.
+// One event of the SDK's callback hubs (and of anything else that needs a guarded multicast):
+// subscribers run in the order they were added, on the raising thread. Add returns an id for
+// Remove; the same callback may be added twice and then runs twice. Subscribing and raising are
+// safe from any thread. A subscriber that throws is logged under "[tag][name]" and the later ones
+// still run: one faulty listener must not silence the rest of the game.
 template <class... Args> class HubEvent
 {
 public:
     using Handler = std::function<void(Args...)>;
 
-    explicit HubEvent(const char* name) : _name(name) {}
+    explicit HubEvent(const char* name, const char* tag = "VornCallback") : _name(name), _tag(tag) {}
     HubEvent(const HubEvent&) = delete;
     HubEvent& operator=(const HubEvent&) = delete;
 
@@ -75,8 +75,7 @@ public:
             }
             catch (...)
             {
-                Engine::Debug::LogException(std::string("[VornCallback][") + _name +
-                                            "] subscriber threw an unknown exception");
+                Engine::Debug::LogException(Where() + " subscriber threw an unknown exception");
             }
         }
     }
@@ -84,7 +83,10 @@ public:
     const char* Name() const { return _name; }
 
 private:
+    std::string Where() const { return std::string("[") + _tag + "][" + _name + "]"; }
+
     const char* _name;
+    const char* _tag;
     mutable std::mutex _mutex;
     std::vector<std::pair<int, Handler>> _handlers;
     int _lastId = 0;

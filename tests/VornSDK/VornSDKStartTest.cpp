@@ -5,9 +5,12 @@
 #include "Engine/LogCapture.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Platform/RemoteConfig/ScriptedRemoteConfigService.h"
+#include "Platform/Vibration/LocalVibrationHandler.h"
+#include "Platform/Vibration/VibrationPlatform.h"
 #include "Vorn.Runtime/FrameFixture.h"
 #include "Vorn.Runtime/LogLines.h"
 #include "Vorn.Runtime/RemoteConfig/RemoteConfigPlatform.h"
+#include "Vorn.Runtime/Vibration/VibrationService.h"
 #include "VornSDK/Internal/CoreServices.h"
 #include "VornSDK/ThreadHandler.h"
 #include "VornSDK/VornSDK.h"
@@ -389,6 +392,36 @@ TEST(VornSDKVibrationTest, ParametersAreCheckedInOrder)
     }
     std::vector<int> one{1};
     EXPECT_FALSE(VornSDK::ValidateVibrationParams(nullptr, &one));
+}
+
+TEST(VornSDKVibrationTest, WhatTheDeviceCannotDoTriggersNothing)
+{
+    EngineTest::LogCapture log;
+    Engine::Debug::SetEchoToStderr(false);
+    struct Case
+    {
+        Platform::VibrationCapabilities capabilities;
+        bool preset;
+        bool custom;
+    } cases[] = {{{}, false, false},
+                 {{true, false, false, false}, true, false},
+                 {{true, true, true, true}, true, true}};
+    for (const Case& c : cases)
+    {
+        Platform::VibrationPlatform::SetHandler(
+            std::make_unique<Platform::LocalVibrationHandler>(c.capabilities));
+        Vorn::Vibration::VibrationService::Reset();
+        std::vector<int> pattern{10, 20};
+        std::vector<int> wrong{0, 300};
+        EXPECT_EQ(VornSDK::Vibrate(Vorn::VibrateType::Selection), c.preset);
+        // Without custom support the lists are not even checked.
+        size_t before = log.CountContaining("Invalid intensity");
+        EXPECT_FALSE(VornSDK::CustomVibrate(&pattern, &wrong));
+        EXPECT_EQ(log.CountContaining("Invalid intensity") - before, c.custom ? 1u : 0u);
+        EXPECT_EQ(Platform::VibrationPlatform::LocalHandler()->VibrateCalls().size(), c.preset ? 1u : 0u);
+    }
+    Platform::VibrationPlatform::SetHandler(std::make_unique<Platform::LocalVibrationHandler>());
+    Vorn::Vibration::VibrationService::Reset();
 }
 
 // ---- Init config ----

@@ -1,60 +1,22 @@
 #include "VornFramework/Launch/GameLaunchProgress.h"
 
 #include "Engine/Debug.h"
+#include "VornSDK/HubEvent.h"
 
 #include <exception>
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace VornFramework
 {
 namespace
 {
-template <class... Args> struct Listeners
-{
-    std::vector<std::pair<int, std::function<void(Args...)>>> entries;
-    int lastId = 0;
-
-    int Add(std::function<void(Args...)> listener)
-    {
-        if (!listener)
-            return 0;
-        entries.emplace_back(++lastId, std::move(listener));
-        return lastId;
-    }
-    void Remove(int id)
-    {
-        std::erase_if(entries, [id](const auto& entry) { return entry.first == id; });
-    }
-    // A start-up step must not stop because one listener failed.
-    void Raise(const char* what, Args... args)
-    {
-        auto copy = entries;
-        for (const auto& entry : copy)
-        {
-            try
-            {
-                entry.second(args...);
-            }
-            catch (const std::exception& e)
-            {
-                Engine::Debug::LogException(std::string("[Game] --- ") + what +
-                                            " listener threw: " + e.what());
-            }
-            catch (...)
-            {
-                Engine::Debug::LogException(std::string("[Game] --- ") + what + " listener threw");
-            }
-        }
-    }
-};
-
+// A start-up step must not stop because one listener failed: the events log and go on.
 struct State
 {
-    Listeners<EGameLaunchProgress> progress;
-    Listeners<> complete;
+    Vorn::HubEvent<EGameLaunchProgress> progress{"launchProgressCallback", "Game"};
+    Vorn::HubEvent<> complete{"launchAsyncTaskCompleteCallback", "Game"};
     int asyncLaunchInitTask = 0;
 };
 
@@ -119,7 +81,7 @@ void GameLaunchProgress::RemoveAsyncTaskCompleteListener(int id)
 
 void GameLaunchProgress::Report(EGameLaunchProgress progress)
 {
-    Current().progress.Raise("launch progress", progress);
+    Current().progress.Raise(progress);
 }
 
 void GameLaunchProgress::InitAsyncTask(const AsyncAction& asyncAction, EGameLaunchProgress progress,
@@ -135,7 +97,7 @@ void GameLaunchProgress::InitAsyncTask(const AsyncAction& asyncAction, EGameLaun
         *finished = true;
         State& state = Current();
         if (state.asyncLaunchInitTask-- == 1)
-            state.complete.Raise("launch task complete");
+            state.complete.Raise();
         Report(progress);
         if (asyncFinishCallback)
             asyncFinishCallback();
@@ -162,6 +124,9 @@ int GameLaunchProgress::AsyncLaunchInitTask()
 
 void GameLaunchProgress::Reset()
 {
-    Current() = State();
+    State& state = Current();
+    state.progress.Clear();
+    state.complete.Clear();
+    state.asyncLaunchInitTask = 0;
 }
 } // namespace VornFramework
