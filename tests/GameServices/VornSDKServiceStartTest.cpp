@@ -179,4 +179,42 @@ TEST_F(VornSDKServiceStartTest, TheNotificationPromptAsksFromLevelTwoUntilAToken
     EXPECT_TRUE(VornSDKService::HasPushTokenReceived());
     EXPECT_EQ(log.CountContaining("push-secret-token"), 0u);
 }
+TEST_F(VornSDKServiceStartTest, AFailedFirstFetchIsFollowedByOneFullFetchAMinuteLater)
+{
+    int hooks = 0;
+    VornFramework::GameServiceHooks::Install({{}, [&] { ++hooks; }, {}, {}});
+    struct Case
+    {
+        Platform::ERemoteTaskStatus status;
+        int hooks;
+        int fetchesAfterAMinute;
+    } cases[] = {{Platform::ERemoteTaskStatus::RanToCompletion, 1, 0},
+                 {Platform::ERemoteTaskStatus::Faulted, 0, 1}};
+    for (const Case& c : cases)
+    {
+        hooks = 0;
+        VornSDKService::Instance().Reset();
+        VornSDK::Reset();
+        cloudStarts.clear();
+        Platform::ScriptedRemoteConfigService::FetchScript script;
+        script.status = c.status;
+        remote->EnqueueFetch(script);
+        StartService();
+        cloudStarts[0].onDepsCheckResult(true);
+        Frames(3);
+        EXPECT_EQ(hooks, c.hooks);
+        int fetches = remote->FetchCount();
+        Frames(600);
+        EXPECT_EQ(remote->FetchCount() - fetches, c.fetchesAfterAMinute);
+        EXPECT_EQ(hooks, c.hooks) << "the later fetch raises no hook";
+    }
+}
+
+TEST_F(VornSDKServiceStartTest, QuittingReportsHowLongTheAppRan)
+{
+    StartService();
+    Vorn::VornSDKCallbacks::App::OnAppQuit.Raise();
+    EXPECT_EQ(log.CountContaining("[Game][OnAppQuit]"), 1u);
+    EXPECT_EQ(log.CountContaining("[Game][SDK] --- AppQuit: "), 1u);
+}
 } // namespace
