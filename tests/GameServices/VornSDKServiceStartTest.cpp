@@ -182,7 +182,6 @@ TEST_F(VornSDKServiceStartTest, TheNotificationPromptAsksFromLevelTwoUntilAToken
 TEST_F(VornSDKServiceStartTest, AFailedFirstFetchIsFollowedByOneFullFetchAMinuteLater)
 {
     int hooks = 0;
-    VornFramework::GameServiceHooks::Install({{}, [&] { ++hooks; }, {}, {}});
     struct Case
     {
         Platform::ERemoteTaskStatus status;
@@ -192,14 +191,16 @@ TEST_F(VornSDKServiceStartTest, AFailedFirstFetchIsFollowedByOneFullFetchAMinute
                  {Platform::ERemoteTaskStatus::Faulted, 0, 1}};
     for (const Case& c : cases)
     {
-        hooks = 0;
-        VornSDKService::Instance().Reset();
-        VornSDK::Reset();
+        TearDown();
+        SetUp();
         cloudStarts.clear();
+        hooks = 0;
+        VornFramework::GameServiceHooks::Install({{}, [&] { ++hooks; }, {}, {}});
         Platform::ScriptedRemoteConfigService::FetchScript script;
         script.status = c.status;
         remote->EnqueueFetch(script);
         StartService();
+        ASSERT_EQ(cloudStarts.size(), 1u);
         cloudStarts[0].onDepsCheckResult(true);
         Frames(3);
         EXPECT_EQ(hooks, c.hooks);
