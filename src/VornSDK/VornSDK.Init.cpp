@@ -218,11 +218,7 @@ void VornSDK::RetryCloudCheckLater()
     ++_cloudRetries;
     LogW(fmt::format("--- The cloud platform is not available, checking again in {} s", seconds));
     EngineExtensions::StartDelayed(this, Engine::WaitForSecondsRealtime{seconds},
-                                   [self = GetHandle<VornSDK>()]
-                                   {
-                                       if (VornSDK* sdk = self.Get())
-                                           Detail::CoreServices::StartCloudPlatform(sdk->CloudCallbacks());
-                                   });
+                                   [] { Detail::CoreServices::RecheckCloudPlatform(); });
 }
 
 Detail::CloudStartCallbacks VornSDK::CloudCallbacks()

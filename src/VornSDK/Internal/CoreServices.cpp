@@ -19,6 +19,12 @@ CoreServices::CloudStart& ScriptedCloudStart()
     return start;
 }
 
+CloudStartCallbacks& ScriptedCallbacks()
+{
+    static CloudStartCallbacks callbacks;
+    return callbacks;
+}
+
 // The desktop's cloud platform: available a frame later, with the stored installation id.
 void DesktopCloudStart(CloudStartCallbacks callbacks)
 {
@@ -42,10 +48,16 @@ void NotYet(const char* what)
 
 void CoreServices::StartCloudPlatform(CloudStartCallbacks callbacks)
 {
+    if (!ScriptedCloudStart())
+        return DesktopCloudStart(std::move(callbacks));
+    ScriptedCallbacks() = callbacks;
+    ScriptedCloudStart()(std::move(callbacks));
+}
+
+void CoreServices::RecheckCloudPlatform()
+{
     if (ScriptedCloudStart())
-        ScriptedCloudStart()(std::move(callbacks));
-    else
-        DesktopCloudStart(std::move(callbacks));
+        ScriptedCloudStart()(ScriptedCallbacks());
 }
 
 void CoreServices::SetCloudStart(CloudStart start)

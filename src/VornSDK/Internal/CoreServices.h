@@ -26,9 +26,13 @@ class CoreServices
 public:
     using CloudStart = std::function<void(CloudStartCallbacks)>;
 
-    // Starts the cloud platform; a later call after a failed check tries the check again.
+    // Starts the cloud platform, once per run.
     static void StartCloudPlatform(CloudStartCallbacks callbacks);
-    // Tests script the cloud start with their own; an empty one goes back to the platform's.
+    // Asks the dependency check again after it found the platform unavailable; its answer goes
+    // to the callbacks of the start.
+    static void RecheckCloudPlatform();
+    // Tests script the cloud start with their own (a recheck calls it again with the same
+    // callbacks); an empty one goes back to the platform's.
     static void SetCloudStart(CloudStart start);
 
     static void SetAutoFetchFcmToken(bool enabled);
