@@ -1,5 +1,6 @@
 #include "App/GameBoot.h"
 
+#include "App/DesktopDeviceLanguageSource.h"
 #include "App/GameLaunch.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/Application.h"
@@ -10,15 +11,19 @@
 #include "Features/Theme/ThemeManager.h"
 #include "GameData/Cloud/FirebaseUtil.h"
 #include "GameData/Config/GameConfiguration.h"
+#include "GameData/ILUtil.h"
 #include "GameData/Player/GameGlobalData.h"
 #include "GameData/Player/PlayerDataVersionHandler.h"
 #include "GameData/StorageConfig/ContentStartup.h"
+#include "GameServices/AppAnalytics.h"
 #include "GameServices/GameServiceHooks.h"
 #include "GameServices/VornSDKService.h"
 #include "Platform/CloudStore/CloudPlatform.h"
+#include "Platform/CloudStore/HttpCloudDocumentStore.h"
 #include "Views/Splash/SplashView.h"
 #include "VornFramework/Components/DontDestroy.h"
 #include "VornFramework/UI/ILText.h"
+#include "VornFramework/UIModule/GameViewMgr.h"
 #include "VornFramework/UIModule/ViewComponents.h"
 #include "VornSDK/VornSDK.h"
 
@@ -69,8 +74,10 @@ void StartAudio(bool headless)
 // anything downloads or the config registry builds its CDN rules.
 void UseContentHost(const Engine::LaunchOptions& options)
 {
-    if (!options.contentHost.empty())
-        VornFramework::ContentStartup::UseContentHost(options.contentHost);
+    if (options.contentHost.empty())
+        return;
+    if (auto root = VornFramework::ContentStartup::UseContentHost(options.contentHost))
+        Platform::CloudPlatform::SetDocumentStore(std::make_shared<Platform::HttpCloudDocumentStore>(*root));
 }
 
 // What the lower layers read of the game above them.
@@ -94,6 +101,10 @@ void InstallHooks()
             ThemeManager::Instance().AddThemeLoadComplete(std::move(loaded));
             ThemeManager::Instance().LoadCurrentThemeAsset();
         });
+    VornFramework::ILUtil::SetDeviceLanguageSource(std::make_shared<DesktopDeviceLanguageSource>());
+    // Every screen shown is the analytics' current screen.
+    VornFramework::UIModule::GameViewMgr::SetScreenShownListener(
+        &VornFramework::AppAnalytics::SetCurrentScreen);
 }
 
 void LoadFirstScene()

@@ -3,9 +3,10 @@
 #include "Engine/Assets/AssetCatalogue.h"
 #include "Engine/Debug.h"
 #include "Engine/Localisation/Localisation.h"
-#include "GameData/DesktopDeviceLanguageSource.h"
+#include "GameData/IDeviceLanguageSource.h"
+#include "Vorn.Runtime/Identity/ZEBConfig.h"
 #include "VornFramework/Event/EventMgr.h"
-#include "VornFramework/Utils/TimeUtil.h"
+#include "VornFramework/Utils/TermTranslator.h"
 
 #include <fmt/core.h>
 #include <set>
@@ -27,6 +28,15 @@ struct State
     std::set<std::string, std::less<>> reportedMissing;
 };
 
+// Until the executable hands in its device: no system language, so the device plugin's code
+// decides.
+class DeviceCodeOnly : public IDeviceLanguageSource
+{
+public:
+    ESystemLanguage SystemLanguage() override { return ESystemLanguage::Unknown; }
+    std::string DeviceLanguageCode() override { return Vorn::ZEBConfig::ZEB_LANGUAGE(); }
+};
+
 State& GetState()
 {
     static State state;
@@ -37,7 +47,7 @@ IDeviceLanguageSource& Device()
 {
     State& state = GetState();
     if (!state.device)
-        state.device = std::make_shared<DesktopDeviceLanguageSource>();
+        state.device = std::make_shared<DeviceCodeOnly>();
     return *state.device;
 }
 
@@ -180,8 +190,8 @@ std::string ILUtil::Translate(std::string_view termKey)
 
 void ILUtil::InitGameLanguage()
 {
-    // Countdown texts take their unit words from here from now on.
-    TimeUtil::SetTermTranslator([](const std::string& termKey) { return Translate(termKey); });
+    // Template labels and countdown texts take their words from here from now on.
+    TermTranslator::Set([](const std::string& termKey) { return Translate(termKey); });
     IDeviceLanguageSource& device = Device();
     ESystemLanguage system = device.SystemLanguage();
     Engine::Debug::LogError(fmt::format("Application.systemLanguage:{0}, ZEBConfig.ZEB_LANGUAGE:{1}",

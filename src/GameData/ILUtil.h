@@ -121,7 +121,7 @@ public:
 
     // Launch step: maps the device's system language to a game language (an unknown one goes
     // through SetUnknownLanguage) and switches to it, always raising the event. From then on the
-    // countdown texts of TimeUtil are translated too.
+    // template labels (ILText) and the countdown texts of TimeUtil are translated too.
     static void InitGameLanguage();
     static void ChangeLanguage(ILLanguage language, bool raiseEvent);
     // The first language whose code equals the device's language code exactly, else English.
@@ -131,8 +131,10 @@ public:
     // The tables the layer reads: the game's packaged ones (loaded from the asset catalogue's
     // "localisation" label on first use) unless others were handed in.
     static Engine::Localisation& LocalisationPackage();
-    // Tests and tools: other tables (null: the packaged ones again) and another device.
+    // Tests and tools: other tables (null: the packaged ones again).
     static void SetLocalisation(Engine::Localisation* tables);
+    // The device the language is chosen from, handed in by the executable before the launch
+    // step. Without one (or after null) the device plugin's language code alone decides.
     static void SetDeviceLanguageSource(std::shared_ptr<IDeviceLanguageSource> source);
 };
 } // namespace VornFramework

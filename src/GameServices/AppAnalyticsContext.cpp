@@ -1,36 +1,50 @@
 #include "GameServices/AppAnalyticsContext.h"
 
-#include "GameData/Player/GameGlobalData.h"
 #include "GameServices/VornSDKService.h"
 #include "VornSDK/VornSDK.h"
 
 namespace VornFramework
 {
+namespace
+{
+AppAnalyticsContext::Readers& Installed()
+{
+    static AppAnalyticsContext::Readers readers;
+    return readers;
+}
+
+std::optional<AppAnalyticsContext::PlayerSnapshot> TryReadPlayer()
+{
+    const auto& read = Installed().player;
+    return read ? read() : std::nullopt;
+}
+} // namespace
+
+void AppAnalyticsContext::SetReaders(Readers readers)
+{
+    Installed() = std::move(readers);
+}
+
 AppAnalyticsContext::PlayerSnapshot AppAnalyticsContext::ReadPlayer()
 {
-    PlayerSnapshot snapshot;
-    const ::VornFramework::PlayerData* player = GameGlobalData::PlayerData();
-    if (!player)
-        return snapshot;
-    snapshot.star = player->Star();
-    snapshot.hint = player->PropHint();
-    snapshot.shuffle = player->PropShuffle();
-    snapshot.refill = player->PropRefill();
-    snapshot.coin = player->Coin();
-    snapshot.bestLevel = player->BLevel();
-    snapshot.noAds = player->NoAD();
-    return snapshot;
+    return TryReadPlayer().value_or(PlayerSnapshot{});
+}
+
+std::optional<int> AppAnalyticsContext::CurrentLevel()
+{
+    auto player = TryReadPlayer();
+    return player ? std::optional<int>(player->level) : std::nullopt;
 }
 
 void AppAnalyticsContext::SetPlayerBestLevel(int level)
 {
-    if (::VornFramework::PlayerData* player = GameGlobalData::PlayerData())
-        player->SetBLevel(level);
+    if (Installed().setBestLevel)
+        Installed().setBestLevel(level);
 }
 
 bool AppAnalyticsContext::PushNotificationEnabled()
 {
-    return GameGlobalData::SettingData().EnablePushNotification();
+    return Installed().pushNotificationEnabled && Installed().pushNotificationEnabled();
 }
 
 void AppAnalyticsContext::CheckNotificationOnLevelEnd(int level)

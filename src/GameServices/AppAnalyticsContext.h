@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace VornFramework
@@ -11,6 +13,7 @@ class AppAnalyticsContext
 public:
     struct PlayerSnapshot
     {
+        int level = 0;
         int star = 0;
         int hint = 0;
         int shuffle = 0;
@@ -21,7 +24,19 @@ public:
         bool noAds = false;
     };
 
+    // The player record and settings read through these, which the game data set once the record
+    // is read; until then there is no record (an empty snapshot) and no notifications.
+    struct Readers
+    {
+        std::function<std::optional<PlayerSnapshot>()> player;
+        std::function<void(int level)> setBestLevel;
+        std::function<bool()> pushNotificationEnabled;
+    };
+    static void SetReaders(Readers readers);
+
     static PlayerSnapshot ReadPlayer();
+    // The record's current level, or nullopt without a record.
+    static std::optional<int> CurrentLevel();
     // The record saves itself on every change.
     static void SetPlayerBestLevel(int level);
     static bool PushNotificationEnabled();

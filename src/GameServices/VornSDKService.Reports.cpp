@@ -1,7 +1,7 @@
 #include "GameServices/VornSDKService.h"
 
 #include "Engine/Debug.h"
-#include "GameData/Player/GameGlobalData.h"
+#include "GameServices/AppAnalyticsContext.h"
 #include "Vorn.Runtime/Log/SafeFormat.h"
 #include "VornSDK/VornSDKAnalytics.h"
 
@@ -108,8 +108,8 @@ void VornSDKService::SpendDiaHunt(const std::string& currencyName, const std::st
 
 std::string VornSDKService::GetCurrentLevelName()
 {
-    const PlayerData* record = GameGlobalData::PlayerData();
-    return record ? std::to_string(record->Level()) : "not_set";
+    std::optional<int> level = AppAnalyticsContext::CurrentLevel();
+    return level ? std::to_string(*level) : "not_set";
 }
 
 void VornSDKService::SetFreeCoins(int value)

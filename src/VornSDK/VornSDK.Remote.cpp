@@ -1,6 +1,7 @@
 #include "VornSDK/VornSDK.h"
 
 #include "Engine/Debug.h"
+#include "Vorn.Runtime/Analytics/AnalyticsEnvironment.h"
 #include "Vorn.Runtime/RemoteConfig/RemoteConfigManager.h"
 
 #include <type_traits>
@@ -33,6 +34,8 @@ RemoteConfigManager* VornSDK::GetRemoteConfigManager()
 
 void VornSDK::SetRemoteConfigManager(std::unique_ptr<RemoteConfigManager> manager)
 {
+    // The analytics read the new manager before the old one goes.
+    AnalyticsEnvironment::SetRemoteConfigManager(manager.get());
     Manager() = std::move(manager);
 }
 

@@ -1,6 +1,7 @@
 #include "GameData/ILUtil.h"
 
 #include "LocalisationFixture.h"
+#include "VornFramework/Utils/TermTranslator.h"
 #include "VornFramework/Utils/TimeUtil.h"
 
 #include <set>
@@ -160,6 +161,6 @@ TEST_F(ILUtilTest, CountdownUnitsAreTranslatedOnceTheLanguageIsChosen)
     ILUtil::InitGameLanguage();
     EXPECT_EQ(VornFramework::TimeUtil::GetShorthandTime(125), "2分 5秒");
     EXPECT_EQ(VornFramework::TimeUtil::GetShorthandTime(3725), "1時間 2分");
-    VornFramework::TimeUtil::SetTermTranslator(nullptr);
+    VornFramework::TermTranslator::Set(nullptr);
 }
 } // namespace

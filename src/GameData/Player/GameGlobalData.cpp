@@ -5,6 +5,7 @@
 #include "GameData/Player/PlayerDataVersionHandler.h"
 #include "GameData/Player/SettingSoundSwitches.h"
 #include "GameServices/AppAnalytics.h"
+#include "GameServices/AppAnalyticsContext.h"
 #include "GameServices/VornSDKService.h"
 #include "Vorn.Runtime/Log/SafeFormat.h"
 #include "VornFramework/Define/GameDefine.h"
@@ -134,6 +135,30 @@ void GameGlobalData::PlugReaders()
         return record && record->NoAD();
     };
     SoundManager::SetSwitches(std::make_unique<SettingSoundSwitches>());
+    // The analytics vocabulary and the SDK reports read the record and the settings from here on.
+    AppAnalyticsContext::SetReaders({
+        .player = []() -> std::optional<AppAnalyticsContext::PlayerSnapshot>
+        {
+            const auto* record = GameGlobalData::PlayerData();
+            if (!record)
+                return std::nullopt;
+            return AppAnalyticsContext::PlayerSnapshot{.level = record->Level(),
+                                                       .star = record->Star(),
+                                                       .hint = record->PropHint(),
+                                                       .shuffle = record->PropShuffle(),
+                                                       .refill = record->PropRefill(),
+                                                       .coin = record->Coin(),
+                                                       .bestLevel = record->BLevel(),
+                                                       .noAds = record->NoAD()};
+        },
+        .setBestLevel =
+            [](int level)
+        {
+            if (auto* record = GameGlobalData::PlayerData())
+                record->SetBLevel(level);
+        },
+        .pushNotificationEnabled = [] { return GameGlobalData::SettingData().EnablePushNotification(); },
+    });
 }
 
 int32_t GameGlobalData::GetItemCount(int32_t id) const

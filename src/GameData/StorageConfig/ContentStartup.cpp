@@ -3,11 +3,7 @@
 #include "GameData/Cloud/FirebaseConst.h"
 #include "GameData/Download/CDNConfig.h"
 #include "GameData/Download/UrlRules.h"
-#include "Platform/CloudStore/CloudPlatform.h"
-#include "Platform/CloudStore/HttpCloudDocumentStore.h"
 #include "Vorn.Runtime/Log/Log.h"
-
-#include <memory>
 
 namespace VornFramework
 {
@@ -16,7 +12,7 @@ namespace
 constexpr const char* TAG = "Game";
 }
 
-bool ContentStartup::UseContentHost(const std::string& host)
+std::optional<std::string> ContentStartup::UseContentHost(const std::string& host)
 {
     std::string root = host;
     if (!root.empty() && root.back() != '/')
@@ -25,13 +21,11 @@ bool ContentStartup::UseContentHost(const std::string& host)
     if (!UrlRules::CheckDownloadUrl(root, reason))
     {
         Vorn::Log::E(TAG, "the content host {0} is not used: {1}", UrlRules::ForLog(root), reason);
-        return false;
+        return std::nullopt;
     }
     FirebaseConst::SetCDNRoot(root);
     CDNConfig::SetContentHost(root);
-    Platform::CloudPlatform::SetDocumentStore(std::make_shared<Platform::HttpCloudDocumentStore>(root));
     Vorn::Log::I(TAG, "content and cloud documents from {0}", UrlRules::ForLog(root));
-    return true;
+    return root;
 }
-
 } // namespace VornFramework

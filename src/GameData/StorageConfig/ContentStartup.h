@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace VornFramework
@@ -9,10 +10,11 @@ class ContentStartup
 {
 public:
     // Points the content downloads (the content root and the CDN rules, whose fallback host is the
-    // host's "fallback/" folder) and the cloud documents at a content server, such as the local
-    // devserver given by --content-host. Call it before anything downloads. False (logged) for an
-    // address the game does not accept (https, or plain http to a loopback host): the run then
-    // stays on its packaged and cached files.
-    static bool UseContentHost(const std::string& host);
+    // host's "fallback/" folder) at a content server, such as the local devserver given by
+    // --content-host, and gives the content root ("<host>/"), where the caller keeps the cloud
+    // documents too. Call it before anything downloads. Nullopt (logged) for an address the game
+    // does not accept (https, or plain http to a loopback host): the run then stays on its
+    // packaged and cached files.
+    static std::optional<std::string> UseContentHost(const std::string& host);
 };
 } // namespace VornFramework

@@ -9,7 +9,6 @@
 #include "Vorn.Runtime/Utils/CoroutineHelper.h"
 #include "Vorn.Runtime/Utils/NetworkUtil.h"
 #include "Vorn.Runtime/Utils/VornSDKCallback.h"
-#include "VornSDK/VornSDK.h"
 
 #include <algorithm>
 #include <mutex>
@@ -23,6 +22,7 @@ struct EnvironmentState
 {
     std::mutex mutex;
     std::optional<std::string> reachability;
+    const RemoteConfigManager* remoteConfig = nullptr;
 };
 
 EnvironmentState& State()
@@ -111,11 +111,21 @@ void AnalyticsEnvironment::SetReachabilityOverride(std::optional<std::string> re
 
 std::optional<std::string> AnalyticsEnvironment::RemoteString(const std::string& key)
 {
-    const RemoteConfigManager* manager = VornSDK::GetRemoteConfigManager();
+    const RemoteConfigManager* manager;
+    {
+        std::lock_guard lock(State().mutex);
+        manager = State().remoteConfig;
+    }
     VornConfigValue value;
     if (!manager || !manager->TryGetRemoteData(key, value))
         return std::nullopt;
     return value.Value;
+}
+
+void AnalyticsEnvironment::SetRemoteConfigManager(const RemoteConfigManager* manager)
+{
+    std::lock_guard lock(State().mutex);
+    State().remoteConfig = manager;
 }
 
 void AnalyticsEnvironment::DeliverNativeMessage(const std::string& objectName, const std::string&,

@@ -9,6 +9,8 @@
 
 namespace Vorn
 {
+class RemoteConfigManager;
+
 // What the analytics pipeline reads from the rest of the SDK and the engine, gathered in one
 // place: identifiers, device facts, connectivity, remote values, the native message host and
 // the delayed-call host.
@@ -44,6 +46,8 @@ public:
 
     // The remote configuration's text for a key, when some layer has one.
     static std::optional<std::string> RemoteString(const std::string& key);
+    // The SDK hands in its remote configuration when it starts one (null when it goes).
+    static void SetRemoteConfigManager(const RemoteConfigManager* manager);
 
     // The messages the maker's plugins send back to the engine object "VornCallback".
     static void DeliverNativeMessage(const std::string& objectName, const std::string& method,

@@ -4,8 +4,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Debug.h"
 #include "Engine/UI/Text.h"
-#include "GameData/ILUtil.h"
 #include "VornFramework/Event/EventMgr.h"
+#include "VornFramework/Utils/TermTranslator.h"
 
 #include <nlohmann/json.hpp>
 
@@ -51,7 +51,7 @@ void ILText::Refresh()
         _reportedNoText = true;
         return;
     }
-    text->SetText(ILUtil::Translate(_termKey));
+    text->SetText(TermTranslator::Translate(_termKey));
 }
 
 void RegisterILComponents()

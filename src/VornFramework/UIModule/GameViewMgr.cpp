@@ -10,7 +10,6 @@
 #include "Engine/Debug.h"
 #include "Engine/Storage/PersistentData.h"
 #include "Engine/UI/Input.h"
-#include "GameServices/AppAnalytics.h"
 #include "Vorn.Runtime/Log/SafeFormat.h"
 #include "VornFramework/UIModule/Internal/GuardedCall.h"
 #include "VornFramework/UIModule/ViewRegistry.h"
@@ -316,9 +315,15 @@ void GameViewMgr::Update()
         top->Back();
 }
 
+void GameViewMgr::SetScreenShownListener(ScreenShownListener listener)
+{
+    _screenShownListener = std::move(listener);
+}
+
 void GameViewMgr::ReportScreen(const std::string& screenName, const std::string& className)
 {
-    AppAnalytics::SetCurrentScreen(screenName, className);
+    if (_screenShownListener)
+        GuardedCall("the screen-shown listener", [&] { _screenShownListener(screenName, className); });
 }
 
 Engine::Rect GameViewMgr::ViewRect()

@@ -110,6 +110,12 @@ public:
     // The pre-instantiated, not yet used view of a class, or null.
     ViewBase* CachedView(const std::string& viewType) const;
 
+    // Hears each screen the manager reports as shown (the top view's name as both screen and
+    // class); the game's analytics install it at start-up. Called inside a guard.
+    using ScreenShownListener =
+        std::function<void(const std::string& screenName, const std::string& className)>;
+    static void SetScreenShownListener(ScreenShownListener listener);
+
     // The registry's name of a view class.
     template <class T> static std::string ViewTypeOf() { return Vorn::TypeName::Dotted(typeid(T)); }
 
@@ -166,6 +172,7 @@ private:
 
     void PushShowView(ViewBase* view);
     static void ReportScreen(const std::string& screenName, const std::string& className);
+    static inline ScreenShownListener _screenShownListener;
 
     std::array<Engine::Handle<Engine::RectTransform>, kViewLayerCount> _viewLayerDict;
     bool _layersMapped = false;

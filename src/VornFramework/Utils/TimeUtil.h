@@ -52,9 +52,5 @@ public:
     {
         return remainSeconds < HOUR_TO_SECOND ? 1 : MIN_TO_SECOND;
     }
-
-    // The localisation layer hands in its term lookup at start-up; until then the unit words
-    // are the term keys themselves.
-    static void SetTermTranslator(std::function<std::string(const std::string&)> translate);
 };
 } // namespace VornFramework

@@ -5,6 +5,7 @@
 #include "Engine/UI/Text.h"
 #include "GameData/ILUtil.h"
 #include "VornFramework/UIModule/ViewFixture.h"
+#include "VornFramework/Utils/TermTranslator.h"
 
 namespace
 {
@@ -24,9 +25,11 @@ protected:
                                     "test"));
         ILUtil::SetLocalisation(&tables);
         ILUtil::ChangeLanguage(ILLanguage::English, false);
+        VornFramework::TermTranslator::Set([](const std::string& key) { return ILUtil::Translate(key); });
     }
     void TearDown() override
     {
+        VornFramework::TermTranslator::Set(nullptr);
         ILUtil::ChangeLanguage(ILLanguage::English, false);
         ILUtil::SetLocalisation(nullptr);
         ViewFixture::TearDown();

@@ -36,18 +36,20 @@ using VornFramework::UIModule::ViewRegistry;
 class GameViewMgrTest : public ViewFixture
 {
 protected:
-    // The screen names reported, in order (the SDK is not started in tests, so each report
-    // ends in its "not before init" warning naming the screen).
-    std::vector<std::string> Screens() const
+    void SetUp() override
     {
-        std::vector<std::string> screens;
-        const std::string prefix = "[Vorn] :: SetScreen ";
-        for (const auto& line : log.Lines())
-            if (line.text.rfind(prefix, 0) == 0)
-                screens.push_back(
-                    line.text.substr(prefix.size(), line.text.find(' ', prefix.size()) - prefix.size()));
-        return screens;
+        ViewFixture::SetUp();
+        GameViewMgr::SetScreenShownListener([this](const std::string& screen, const std::string&)
+                                            { screens.push_back(screen); });
     }
+    void TearDown() override
+    {
+        GameViewMgr::SetScreenShownListener(nullptr);
+        ViewFixture::TearDown();
+    }
+
+    // The screen names reported, in order.
+    const std::vector<std::string>& Screens() const { return screens; }
 
     // The home screen with a popup open over it.
     GameViewMgr* HomeWithPopup()
@@ -66,6 +68,8 @@ protected:
         return static_cast<int>(
             mgr->LayerRoot(layer)->GetGameObject()->GetComponentsInChildren<T>(true).size());
     }
+
+    std::vector<std::string> screens;
 };
 
 TEST_F(GameViewMgrTest, RegistryHoldsEveryViewOfTheGame)

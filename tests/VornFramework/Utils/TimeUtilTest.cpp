@@ -1,6 +1,7 @@
 #include "VornFramework/Utils/TimeUtil.h"
 
 #include "Vorn.Runtime/Utils/WallClock.h"
+#include "VornFramework/Utils/TermTranslator.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -16,7 +17,7 @@ protected:
     void SetUp() override
     {
         Vorn::WallClock::SetFixed(1704447000LL * 1000);
-        TimeUtil::SetTermTranslator(
+        VornFramework::TermTranslator::Set(
             [](const std::string& key)
             {
                 if (key == "time_hour")
@@ -29,7 +30,7 @@ protected:
     void TearDown() override
     {
         TimeUtil::CHEAT_TIME_OFFSET = 0;
-        TimeUtil::SetTermTranslator(nullptr);
+        VornFramework::TermTranslator::Set(nullptr);
         Vorn::WallClock::SetFixed(std::nullopt);
     }
 };
@@ -62,7 +63,7 @@ TEST_F(GameTimeUtilTest, ShorthandTexts)
 
 TEST_F(GameTimeUtilTest, UnitWordsAreTermKeysWithoutATranslator)
 {
-    TimeUtil::SetTermTranslator(nullptr);
+    VornFramework::TermTranslator::Set(nullptr);
     EXPECT_EQ(TimeUtil::GetShorthandTime(125), "2time_minute 5time_second");
 }
 

@@ -1,22 +1,22 @@
-#include "GameData/DesktopDeviceLanguageSource.h"
+#include "App/DesktopDeviceLanguageSource.h"
 
 #include "Platform/Device/DesktopEnvironment.h"
 #include "Vorn.Runtime/Identity/ZEBConfig.h"
 
-namespace VornFramework
+namespace App
 {
-ESystemLanguage DesktopDeviceLanguageSource::SystemLanguage()
+VornFramework::ESystemLanguage DesktopDeviceLanguageSource::SystemLanguage()
 {
     auto locale = Platform::DesktopEnvironment::CurrentLocale();
     // locale.locale is "zh_TW" or "zh": the part after the language names the region or script.
     auto underscore = locale.locale.find('_');
     std::string region =
         underscore == std::string::npos ? std::string() : locale.locale.substr(underscore + 1);
-    return SystemLanguageOfLocale(locale.language, region);
+    return VornFramework::SystemLanguageOfLocale(locale.language, region);
 }
 
 std::string DesktopDeviceLanguageSource::DeviceLanguageCode()
 {
     return Vorn::ZEBConfig::ZEB_LANGUAGE();
 }
-} // namespace VornFramework
+} // namespace App

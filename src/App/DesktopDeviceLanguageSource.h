@@ -2,15 +2,15 @@
 
 #include "GameData/IDeviceLanguageSource.h"
 
-namespace VornFramework
+namespace App
 {
 // The desktop's answers: the system language from the locale environment (LC_ALL, LC_MESSAGES
 // or LANG, the first one set: "ko_KR.UTF-8" is Korean), the device code from what the device
 // plugin stored in ZEBConfig.
-class DesktopDeviceLanguageSource : public IDeviceLanguageSource
+class DesktopDeviceLanguageSource : public VornFramework::IDeviceLanguageSource
 {
 public:
-    ESystemLanguage SystemLanguage() override;
+    VornFramework::ESystemLanguage SystemLanguage() override;
     std::string DeviceLanguageCode() override;
 };
-} // namespace VornFramework
+} // namespace App
