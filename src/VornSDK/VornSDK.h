@@ -24,6 +24,7 @@ namespace Detail
 {
 struct CloudStartCallbacks;
 }
+class IAdCalls;
 class RemoteConfigManager;
 class ThreadHandler;
 class VornSDKModel;
@@ -204,6 +205,23 @@ public:
     // The manager start-up creates; null before.
     static RemoteConfigManager* GetRemoteConfigManager();
     static void SetRemoteConfigManager(std::unique_ptr<RemoteConfigManager> manager);
+
+    // ---- Ads (VornSDK.Ads.cpp) ----
+    // Before an ad service is installed the guarded calls log the not-ready warning: a banner
+    // request is kept (the last one), full-screen shows return without calling back.
+
+    static bool IsAdsReady();
+    static bool CheckAdsReady();
+    static void ShowBanner(const std::string& placement);
+    static void HideBanner();
+    static bool IsInterstitialAdReady();
+    static void ShowInterstitialAd(const std::string& placement, std::function<void()> onDismissed);
+    static bool IsRewardAdReady();
+    static void ShowRewardAd(const std::string& placement, std::function<void()> onRewarded,
+                             std::function<void()> onClose);
+    // The ad service's calls; null takes them away again. A pending banner request is replayed
+    // once one is installed.
+    static void SetAdCalls(std::shared_ptr<IAdCalls> calls);
 
 protected:
     void Update() override;
