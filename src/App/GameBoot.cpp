@@ -20,6 +20,7 @@
 #include "GameServices/VornSDKService.h"
 #include "Platform/CloudStore/CloudPlatform.h"
 #include "Platform/CloudStore/HttpCloudDocumentStore.h"
+#include "Views/Level/LevelDialogComponents.h"
 #include "Views/Splash/SplashView.h"
 #include "VornFramework/Components/DontDestroy.h"
 #include "VornFramework/UI/ILText.h"
@@ -60,6 +61,7 @@ void RegisterComponents()
     VornFramework::RegisterILComponents();
     GameModules::RegisterGameConfigurationComponent();
     RegisterSplashComponents();
+    RegisterLevelDialogComponents();
 }
 
 // A headless run never opens a sound device: the null backend keeps sources working silently.

@@ -164,6 +164,29 @@ void GameViewMgr::Show(const ViewClass& viewClass, bool async, ViewCallBack call
          });
 }
 
+bool GameViewMgr::ShowViewByName(const std::string& viewType, ViewDataPtr viewData,
+                                 std::optional<CloseCallBack> closeCallBack, std::function<void(ViewBase*)> callBack)
+{
+    if (Loaded(viewType) == nullptr && _cacheViewDict.find(viewType) == _cacheViewDict.end())
+    {
+        const ViewAttribute* attribute = FindAttribute(viewType);
+        if (attribute == nullptr)
+        {
+            LogViewError(kNotRegistered, viewType);
+            return false;
+        }
+        if (attribute->ViewAssetType == EViewAssetType::Addressables &&
+            !Engine::AssetCatalogue::Default().Contains(attribute->ViewAssetKey))
+        {
+            LogViewError(kAssetMissing, viewType);
+            return false;
+        }
+    }
+    ViewClass viewClass{viewType, [](GameObject* object) -> ViewBase* { return object->GetComponent<ViewBase>(); }};
+    Show(viewClass, false, std::move(callBack), std::move(closeCallBack), std::move(viewData));
+    return true;
+}
+
 void GameViewMgr::Load(const ViewClass& viewClass, bool async, ViewCallBack callBack)
 {
     auto deliver = [&](ViewBase* view) { Deliver(callBack, view, viewClass.name); };

@@ -75,6 +75,13 @@ public:
         Show(ClassOf<T>(), true, Typed<T>(std::move(callBack)), std::nullopt, std::move(viewData));
     }
 
+    // A view whose class this code cannot name (a screen of a higher layer), by its registry name;
+    // callBack gets the view's ViewBase. False (logged) when no view of that name can be shown
+    // now: not registered, or neither loaded nor cached nor in the asset catalogue.
+    bool ShowViewByName(const std::string& viewType, ViewDataPtr viewData = {},
+                        std::optional<CloseCallBack> closeCallBack = std::nullopt,
+                        std::function<void(ViewBase*)> callBack = {});
+
     template <class T> void LoadView(std::function<void(T*)> callBack = {})
     {
         Load(ClassOf<T>(), false, Typed<T>(std::move(callBack)));

@@ -1,0 +1,145 @@
+#include "Views/Level/LevelDialogComponents.h"
+
+#include "Engine/Core/ComponentRegistry.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/Selectable.h"
+#include "Engine/UI/Text.h"
+#include "Views/AD/ADLoadingView.h"
+#include "Views/Level/CommonQuit.h"
+#include "Views/Level/LevelEndView.h"
+#include "Views/Level/LevelQuitView.h"
+#include "Views/Level/LevelRushQuit.h"
+#include "Views/Level/RushEndNode.h"
+#include "Views/Level/StarLabelView.h"
+#include "Views/Level/Tutorial/TutorialFinger.h"
+#include "Views/Reward/ItemView.h"
+#include "VornFramework/UI/BtnToggle.h"
+#include "VornFramework/UI/RotateSelf.h"
+#include "VornFramework/UIModule/Internal/FieldReaders.h"
+
+#include <nlohmann/json.hpp>
+
+namespace
+{
+using Engine::ComponentRegistry;
+using Engine::TemplateContext;
+using Json = nlohmann::json;
+using VornFramework::Detail::ReadField;
+using VornFramework::Detail::ReadRef;
+using VornFramework::UIModule::ViewBase;
+
+// A list of component references, each written as its object's path.
+template <typename T>
+void ReadRefs(const Json& j, const char* key, const TemplateContext& context,
+              std::vector<Engine::Handle<T>>& field)
+{
+    auto found = j.find(key);
+    if (found == j.end())
+        return;
+    field.clear();
+    for (const Json& path : *found)
+    {
+        Json one = {{"ref", path}};
+        Engine::Handle<T> handle;
+        ReadRef(one, "ref", context, handle);
+        field.push_back(handle);
+    }
+}
+
+template <typename View, typename Fields> void RegisterView(const char* name, Fields fields)
+{
+    ComponentRegistry::Register<View>(name,
+                                      [fields](View& view, const Json& j, const TemplateContext& c)
+                                      {
+                                          ViewBase::ReadFields(view, j, c);
+                                          fields(view, j, c);
+                                      });
+}
+} // namespace
+
+void RegisterLevelDialogComponents()
+{
+    ComponentRegistry::Register<VornFramework::RotateSelf>(
+        "RotateSelf", [](VornFramework::RotateSelf& c, const Json& j) { ReadField(j, "Speed", c.Speed); });
+    ComponentRegistry::Register<TutorialFinger>(
+        "TutorialFinger", [](TutorialFinger& c, const Json& j, const TemplateContext& ctx)
+        { ReadRef(j, "RectTutorial", ctx, c.RectTutorial); });
+    ComponentRegistry::Register<ItemView>("ItemView",
+                                          [](ItemView& c, const Json& j, const TemplateContext& ctx)
+                                          {
+                                              ReadRef(j, "ImgReward", ctx, c.ImgReward);
+                                              ReadRef(j, "TxtNum", ctx, c.TxtNum);
+                                          });
+    ComponentRegistry::Register<RushEndNode>("RushEndNode",
+                                             [](RushEndNode& c, const Json& j, const TemplateContext& ctx)
+                                             {
+                                                 ReadRef(j, "_imgBarFill", ctx, c._imgBarFill);
+                                                 ReadRef(j, "_imgNodeFill", ctx, c._imgNodeFill);
+                                                 ReadRef(j, "_txtLevel", ctx, c._txtLevel);
+                                                 ReadRef(j, "_chest", ctx, c._chest);
+                                             });
+    ComponentRegistry::Register<CommonQuit>("CommonQuit",
+                                            [](CommonQuit& c, const Json& j, const TemplateContext& ctx)
+                                            {
+                                                ReadRef(j, "TxtWarn", ctx, c.TxtWarn);
+                                                ReadRefs(j, "RewardItemViews", ctx, c.RewardItemViews);
+                                            });
+    ComponentRegistry::Register<LevelRushQuit>("LevelRushQuit",
+                                               [](LevelRushQuit& c, const Json& j, const TemplateContext& ctx)
+                                               { ReadRef(j, "TxtWarn", ctx, c.TxtWarn); });
+
+    RegisterView<StarLabelView>("StarLabelView",
+                                [](StarLabelView& v, const Json& j, const TemplateContext& ctx)
+                                {
+                                    ReadRef(j, "ImgStar", ctx, v.ImgStar);
+                                    ReadRef(j, "TxtStarNum", ctx, v.TxtStarNum);
+                                    ReadRef(j, "_transCtrlPos", ctx, v._transCtrlPos);
+                                    ReadRef(j, "_transStarTrailEffect", ctx, v._transStarTrailEffect);
+                                    ReadField(j, "StarFlyAnimTime", v.StarFlyAnimTime);
+                                });
+    RegisterView<LevelEndView>("LevelEndView",
+                               [](LevelEndView& v, const Json& j, const TemplateContext& ctx)
+                               {
+                                   ReadField(j, "NodeCount", v.NodeCount);
+                                   ReadField(j, "StarFlyAnimTime", v.StarFlyAnimTime);
+                                   ReadRef(j, "_canvasGroupRushParent", ctx, v._canvasGroupRushParent);
+                                   ReadRef(j, "_btnLevelRushLabel", ctx, v._btnLevelRushLabel);
+                                   ReadRef(j, "_txtStarNum", ctx, v._txtStarNum);
+                                   ReadRef(j, "_btnClaimAD", ctx, v._btnClaimAD);
+                                   ReadRef(j, "_btnTxtClaim", ctx, v._btnTxtClaim);
+                                   ReadRef(j, "_btnClaim", ctx, v._btnClaim);
+                                   ReadRef(j, "_transCtrlPos", ctx, v._transCtrlPos);
+                                   ReadRef(j, "_transStar", ctx, v._transStar);
+                                   ReadRef(j, "_starLight", ctx, v._starLight);
+                                   ReadRef(j, "_transStarTrailEffect", ctx, v._transStarTrailEffect);
+                                   ReadRef(j, "_cgBtns", ctx, v._cgBtns);
+                                   ReadRef(j, "_rectRushLabel", ctx, v._rectRushLabel);
+                                   ReadRef(j, "_rectRushParent", ctx, v._rectRushParent);
+                                   ReadRef(j, "_rectRushNodeL", ctx, v._rectRushNodeL);
+                                   ReadRef(j, "_rectRushNodeR", ctx, v._rectRushNodeR);
+                                   ReadRef(j, "_imgRushNodeLFill", ctx, v._imgRushNodeLFill);
+                                   ReadRefs(j, "RushEndNodes", ctx, v.RushEndNodes);
+                                   ReadRef(j, "RushFinishNode", ctx, v.RushFinishNode);
+                               });
+    RegisterView<LevelQuitView>("LevelQuitView",
+                                [](LevelQuitView& v, const Json& j, const TemplateContext& ctx)
+                                {
+                                    ReadRef(j, "_scroll", ctx, v._scroll);
+                                    ReadRef(j, "_txtRestartAndQuit", ctx, v._txtRestartAndQuit);
+                                    ReadRef(j, "_btnRestartAndQuit", ctx, v._btnRestartAndQuit);
+                                    ReadRef(j, "_btnContinue", ctx, v._btnContinue);
+                                    ReadRef(j, "_btnClose", ctx, v._btnClose);
+                                    ReadRef(j, "_quitCommon", ctx, v._quitCommon);
+                                    ReadRef(j, "_quitLevelRush", ctx, v._quitLevelRush);
+                                });
+    RegisterView<VornFramework::AD::ADLoadingView>(
+        "VornFramework.AD.ADLoadingView",
+        [](VornFramework::AD::ADLoadingView& v, const Json& j, const TemplateContext& ctx)
+        {
+            ReadRef(j, "_btnCancel", ctx, v._btnCancel);
+            ReadRef(j, "_rotateSelf", ctx, v._rotateSelf);
+        });
+}
