@@ -12,7 +12,7 @@
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Input.h"
 #include "Engine/UI/Text.h"
-#include "Features/LevelRush/LevelRushModule.h"
+#include "Views/Level/LevelRushEvent.h"
 #include "GameData/AD/LevelInterstitialUtil.h"
 #include "GameData/GameStateFixture.h"
 #include "GameData/ILUtil.h"
@@ -126,7 +126,7 @@ protected:
             for (const std::string& line : LogLines())
                 std::cerr << "log: " << line << "\n";
         Vorn::VornSDK::SetAdCalls(nullptr);
-        LevelRushModule::SetEvent(nullptr);
+        LevelRushEvent::Install(nullptr);
         VornFramework::AD::LevelInterstitialUtil::Reset();
         Engine::TweenManager::Instance().Clear();
         Engine::Application::Reset();
@@ -183,7 +183,7 @@ protected:
         rush->rushLevel = rushLevel;
         rush->total = total;
         OpenLevelRush& ref = *rush;
-        LevelRushModule::SetEvent(std::move(rush));
+        LevelRushEvent::Install(std::move(rush));
         return ref;
     }
 

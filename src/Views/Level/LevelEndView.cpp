@@ -8,7 +8,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
-#include "Features/LevelRush/LevelRushModule.h"
+#include "Views/Level/LevelRushEvent.h"
 #include "GameData/Cloud/FirebaseUtil.h"
 #include "GameData/Player/GameGlobalData.h"
 #include "GameData/Player/PlayerData.h"
@@ -183,7 +183,7 @@ void LevelEndView::ShowLevelRushLabel()
     if (label == nullptr)
         return;
     Engine::Tweens::Kill(label);
-    if (LevelRushModule::Event().IsCanShowRushLabelTip())
+    if (LevelRushEvent::Current().IsCanShowRushLabelTip())
     {
         EngineExtensions::UpdateActive(label, true);
         Engine::Tweens::AnchorPosX(label, 0.0f, RushLabelSlideTime);
@@ -205,7 +205,7 @@ void LevelEndView::CollectDiamondHuntAction()
 
 void LevelEndView::CheckLevelRush()
 {
-    LevelRushEvent& rush = LevelRushModule::Event();
+    LevelRushEvent& rush = LevelRushEvent::Current();
     if (!rush.IsLevelRushOpen() || rush.IsFinish() || !rush.IsEndViewCanShowLevelRush())
         return;
     rush.AddRushLevel();
@@ -242,7 +242,7 @@ RushEndNode* LevelEndView::Node(size_t index) const
 
 void LevelEndView::InitRushSlider()
 {
-    LevelRushEvent& rush = LevelRushModule::Event();
+    LevelRushEvent& rush = LevelRushEvent::Current();
     const int32_t total = rush.TotalLevel();
     const int32_t rushLevel = rush.RushLevel();
     const int32_t count = NodeCount;
@@ -309,7 +309,7 @@ void LevelEndView::FillEndNodeLeft()
 
 void LevelEndView::FillNodeEndCallBack(Engine::Selectable* chest)
 {
-    LevelRushEvent& rush = LevelRushModule::Event();
+    LevelRushEvent& rush = LevelRushEvent::Current();
     if (!rush.GetCurrentReward())
     {
         PlayQueueAction();

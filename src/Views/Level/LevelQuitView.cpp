@@ -4,7 +4,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
-#include "Features/LevelRush/LevelRushModule.h"
+#include "Views/Level/LevelRushEvent.h"
 #include "GameData/ILUtil.h"
 #include "TileGamePlay/LevelStatistics.h"
 #include "Views/Level/LevelQuitData.h"
@@ -47,7 +47,7 @@ void LevelQuitView::OnShow(VornFramework::UIModule::ViewDataPtr viewData)
     if (ShowPanel(_quitCommon.Get(), TileGamePlay::LevelStatistics::IsShowCommonQuitWarning(), isQuit))
         ++_totalCount;
     if (ShowPanel(_quitLevelRush.Get(),
-                  LevelRushModule::Event().CheckShowQuitWarning(nullptr), isQuit))
+                  LevelRushEvent::Current().CheckShowQuitWarning(nullptr), isQuit))
         ++_totalCount;
 }
 

@@ -4,7 +4,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/Text.h"
-#include "Features/LevelRush/LevelRushModule.h"
+#include "Views/Level/LevelRushEvent.h"
 #include "VornFramework/Extensions/EngineExtensions.h"
 #include "VornFramework/UIModule/Internal/GuardedCall.h"
 
@@ -30,7 +30,7 @@ void RushEndNode::Init(int32_t rushLevel, int32_t nodeLevel)
     if (Engine::Selectable* chest = _chest.Get())
     {
         chest->SetInteractable(reached);
-        const bool hasChest = LevelRushModule::Event().GetReward(nodeLevel).has_value();
+        const bool hasChest = LevelRushEvent::Current().GetReward(nodeLevel).has_value();
         VornFramework::EngineExtensions::UpdateActive(chest, hasChest);
     }
 }

@@ -65,7 +65,7 @@ TEST_P(LevelEndRushTest, TheSliderShowsTheWindowOfTheNewRushLevelAndFillsIt)
     OpenRush(c.rushLevel - 1, 100);
     LevelEndView* view = ShowLevelEnd(12, 20);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(LevelRushModule::Event().RushLevel(), c.rushLevel);
+    EXPECT_EQ(LevelRushEvent::Current().RushLevel(), c.rushLevel);
     EXPECT_EQ(view->QueuedActions(), c.steps);
     for (size_t i = 0; i < view->RushEndNodes.size(); ++i)
         EXPECT_EQ(TextOf(view->RushEndNodes[i]->_txtLevel),

@@ -1,4 +1,4 @@
-#include "Features/LevelRush/LevelRushModule.h"
+#include "Views/Level/LevelRushEvent.h"
 
 namespace
 {
@@ -9,12 +9,12 @@ std::unique_ptr<LevelRushEvent>& Installed()
 }
 } // namespace
 
-LevelRushEvent& LevelRushModule::Event()
+LevelRushEvent& LevelRushEvent::Current()
 {
     return *Installed();
 }
 
-void LevelRushModule::SetEvent(std::unique_ptr<LevelRushEvent> event)
+void LevelRushEvent::Install(std::unique_ptr<LevelRushEvent> event)
 {
     Installed() = event ? std::move(event) : std::make_unique<LevelRushEvent>();
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,13 +18,18 @@ struct LevelRushReward
 };
 
 // The win-streak event as the level screens ask it. This base answers "closed": no streak, no
-// warning, no reward; the event installs its own answers in LevelRushModule (tests script one).
+// warning, no reward; the event, which sits above the screens, installs its own answers (tests
+// script one).
 class LevelRushEvent
 {
 public:
     using QuitActions = std::vector<std::function<void()>>;
 
     virtual ~LevelRushEvent() = default;
+
+    static LevelRushEvent& Current();
+    // Null puts the closed answers back.
+    static void Install(std::unique_ptr<LevelRushEvent> event);
 
     virtual bool IsLevelRushOpen() const { return false; }
     // The streak is complete.
