@@ -1,5 +1,7 @@
 #include "Engine/Debug.h"
 
+#include "Engine/EscapeForLog.h"
+
 #include <atomic>
 #include <cstdio>
 #include <mutex>
@@ -30,26 +32,47 @@ const char* ToString(ELogType type)
 {
     switch (type)
     {
-    case ELogType::Error: return "Error";
-    case ELogType::Assert: return "Assert";
-    case ELogType::Warning: return "Warning";
-    case ELogType::Log: return "Log";
-    case ELogType::Exception: return "Exception";
+    case ELogType::Error:
+        return "Error";
+    case ELogType::Assert:
+        return "Assert";
+    case ELogType::Warning:
+        return "Warning";
+    case ELogType::Log:
+        return "Log";
+    case ELogType::Exception:
+        return "Exception";
     }
     return "Log";
 }
 
-void Debug::Log(std::string_view message) { Write(ELogType::Log, message); }
-void Debug::LogWarning(std::string_view message) { Write(ELogType::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(ELogType::Error, message); }
-void Debug::LogException(std::string_view message) { Write(ELogType::Exception, message); }
+void Debug::Log(std::string_view message)
+{
+    Write(ELogType::Log, message);
+}
+void Debug::LogWarning(std::string_view message)
+{
+    Write(ELogType::Warning, message);
+}
+void Debug::LogError(std::string_view message)
+{
+    Write(ELogType::Error, message);
+}
+void Debug::LogException(std::string_view message)
+{
+    Write(ELogType::Exception, message);
+}
 
 void Debug::Write(ELogType type, std::string_view message)
 {
     if (!gEnabled.load(std::memory_order_relaxed))
         return;
     if (gEcho.load(std::memory_order_relaxed))
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+    {
+        // One message, one line: text from outside must not forge lines of its own.
+        const std::string line = EscapeForLog(message);
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    }
 
     // Copy under the lock so a listener may add or remove listeners while it runs.
     std::vector<Listener> listeners;
@@ -73,9 +96,18 @@ void Debug::Write(ELogType type, std::string_view message)
     }
 }
 
-void Debug::SetEnabled(bool enabled) { gEnabled = enabled; }
-bool Debug::IsEnabled() { return gEnabled; }
-void Debug::SetEchoToStderr(bool echo) { gEcho = echo; }
+void Debug::SetEnabled(bool enabled)
+{
+    gEnabled = enabled;
+}
+bool Debug::IsEnabled()
+{
+    return gEnabled;
+}
+void Debug::SetEchoToStderr(bool echo)
+{
+    gEcho = echo;
+}
 
 int Debug::AddListener(Listener listener)
 {

@@ -132,10 +132,10 @@ public:
         using R = decltype(InvokeWithValue(onResolved, std::declval<const Stored&>()));
         using Next = typename Internal::PromiseResultOf<R>::Type;
         Next next;
-        auto state = _state;
         OnSettled(
-            [state, next, f = std::forward<F>(onResolved)]() mutable
+            [weak = Weak(), next, f = std::forward<F>(onResolved)]() mutable
             {
+                const auto state = weak.lock();
                 if (state->state == EPromiseState::Rejected)
                 {
                     next.Reject(state->error);
@@ -175,10 +175,10 @@ public:
     // Runs onRejected with the reason when this promise is rejected; returns this promise.
     const Promise& Catch(std::function<void(const std::string&)> onRejected) const
     {
-        auto state = _state;
         OnSettled(
-            [state, f = std::move(onRejected)]
+            [weak = Weak(), f = std::move(onRejected)]
             {
+                const auto state = weak.lock();
                 if (state->state == EPromiseState::Rejected && f)
                     Internal::RunGuarded([&] { f(state->error); });
             });
@@ -200,10 +200,10 @@ public:
     // Settles other the way this one settles.
     void Forward(Promise other) const
     {
-        auto state = _state;
         OnSettled(
-            [state, other]() mutable
+            [weak = Weak(), other]() mutable
             {
+                const auto state = weak.lock();
                 if (state->state == EPromiseState::Rejected)
                     other.Reject(state->error);
                 else if constexpr (std::is_void_v<T>)
@@ -228,10 +228,10 @@ public:
         auto remaining = std::make_shared<size_t>(promises.size());
         for (size_t i = 0; i < promises.size(); ++i)
         {
-            auto state = promises[i]._state;
             promises[i].OnSettled(
-                [state, all, values, remaining, i]() mutable
+                [weak = promises[i].Weak(), all, values, remaining, i]() mutable
                 {
+                    const auto state = weak.lock();
                     if (state->state == EPromiseState::Rejected)
                     {
                         all.Reject(state->error);
@@ -269,6 +269,11 @@ private:
         else
             return f(value);
     }
+
+    // Continuations refer to their own state weakly: a strong one would be a cycle that keeps a
+    // promise that never settles (and all it holds) alive for good. A continuation runs only
+    // while the state settles or is already settled in a live promise, so the lock never fails.
+    std::weak_ptr<State> Weak() const { return _state; }
 
     void OnSettled(std::function<void()> continuation) const
     {

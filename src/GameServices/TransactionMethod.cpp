@@ -2,7 +2,7 @@
 
 namespace VornFramework
 {
-const char* ToString(TransactionMethod method)
+std::string ToString(TransactionMethod method)
 {
     switch (method)
     {
@@ -27,6 +27,6 @@ const char* ToString(TransactionMethod method)
     case TransactionMethod::Boost:
         return "Boost";
     }
-    return "Unknown";
+    return std::to_string(static_cast<int32_t>(method));
 }
 } // namespace VornFramework

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace VornFramework
 {
@@ -20,5 +21,5 @@ enum class TransactionMethod : int32_t
 };
 
 // The member's name ("IAP"), or its number for a value outside the list.
-const char* ToString(TransactionMethod method);
+std::string ToString(TransactionMethod method);
 } // namespace VornFramework

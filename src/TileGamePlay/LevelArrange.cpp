@@ -1,5 +1,6 @@
 #include "TileGamePlay/LevelArrange.h"
 
+#include "Engine/Core/JsonInput.h"
 #include "Vorn.Runtime/Log/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -33,7 +34,7 @@ const LevelData* LevelArrange::GetLevel(int32_t level) const
 
 std::optional<LevelArrange> LevelArrange::FromJsonText(std::string_view text)
 {
-    auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    auto json = Engine::ParseOrderedJsonInput(text, "the level arrangement");
     if (json.is_discarded() || !json.is_object())
     {
         Vorn::Log::E("LevelArrange", "level arrangement text is not a JSON object");

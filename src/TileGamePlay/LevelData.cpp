@@ -3,6 +3,7 @@
 #include "Vorn.Runtime/Log/LogExtension.h"
 #include "Vorn.Runtime/Utils/Random.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -54,11 +55,70 @@ std::optional<std::vector<int32_t>> ParseRates(const std::string& text)
     return rates;
 }
 
-std::vector<int32_t> Expand(std::initializer_list<std::pair<int32_t, int32_t>> groups)
+// A rate r gives each kind of its group 2 r tiles, which must stay a 32-bit count.
+bool HasTileCount(int32_t rate)
+{
+    return rate >= INT32_MIN / 2 && rate <= INT32_MAX / 2;
+}
+
+// The splits of the rates, walked in the search order of the i-j(-k) loops without listing
+// them: for one i, the j that solve the tile count are one run of consecutive values (a single
+// one unless the last two rates are equal), so counting and picking cost O(T), not one list of
+// T numbers per split.
+struct SplitRun
+{
+    int32_t i;
+    int32_t firstJ;
+    int32_t length;
+};
+
+template <class Visit> void ForEachSplitRun(const std::vector<int32_t>& r, int32_t t, int64_t n, Visit visit)
+{
+    if (n % 2 != 0)
+        return;
+    const int64_t pairs = n / 2;
+    if (r.size() == 3)
+    {
+        for (int32_t i = 1; i <= t - 2; ++i)
+        {
+            // j ranges over 1..T-2 with k = T-i-j in 1..T-2.
+            const int32_t lastJ = std::min(t - 2, t - i - 1);
+            if (lastJ < 1)
+                continue;
+            // i r0 + j r1 + (T-i-j) r2 = pairs, solved for j.
+            const int64_t rest = pairs - int64_t{i} * r[0] - int64_t{t - i} * r[2];
+            const int64_t step = int64_t{r[1]} - r[2];
+            if (step == 0)
+            {
+                if (rest == 0 && !visit(SplitRun{i, 1, lastJ}))
+                    return;
+                continue;
+            }
+            if (rest % step != 0)
+                continue;
+            const int64_t j = rest / step;
+            if (j >= 1 && j <= lastJ && !visit(SplitRun{i, static_cast<int32_t>(j), 1}))
+                return;
+        }
+    }
+    else if (r.size() == 2)
+    {
+        for (int32_t i = 1; i <= t - 1; ++i)
+        {
+            if (pairs == int64_t{i} * r[0] + int64_t{t - i} * r[1] && !visit(SplitRun{i, t - i, 1}))
+                return;
+        }
+    }
+}
+
+std::vector<int32_t> Expand(const std::vector<int32_t>& r, int32_t t, int32_t i, int32_t j)
 {
     std::vector<int32_t> list;
-    for (auto [count, rate] : groups)
-        list.insert(list.end(), static_cast<size_t>(count), 2 * rate);
+    list.reserve(static_cast<size_t>(t));
+    list.insert(list.end(), static_cast<size_t>(i), 2 * r[0]);
+    list.insert(list.end(), static_cast<size_t>(j), 2 * r[1]);
+    if (r.size() == 3)
+        list.insert(list.end(), static_cast<size_t>(t - i - j), 2 * r[2]);
     return list;
 }
 
@@ -176,81 +236,94 @@ void LevelData::FillData(Vorn::Random* splitRandom)
     FillTypeNumList(splitRandom);
 }
 
-std::vector<std::vector<int32_t>> LevelData::GetTileTypeNumCandidates() const
+std::optional<std::vector<int32_t>> LevelData::SplitRates() const
 {
-    std::vector<std::vector<int32_t>> candidates;
-    const int32_t t = TileTypeNum;
-    const int64_t n = TotalTileNum;
-    if (t < 0 || t > MaxTileTypeNum)
-        return candidates;
+    if (TileTypeNum < 0 || TileTypeNum > MaxTileTypeNum || TileTypeRate == "1:1")
+        return std::nullopt;
+    auto rates = ParseRates(TileTypeRate);
+    if (!rates || (rates->size() != 2 && rates->size() != 3) ||
+        !std::all_of(rates->begin(), rates->end(), HasTileCount))
+        return std::nullopt;
+    return rates;
+}
+
+int32_t LevelData::CountTileTypeNumCandidates() const
+{
+    if (TileTypeRate == "1:1")
+        return TileTypeNum > 0 && TileTypeNum <= MaxTileTypeNum ? 1 : 0;
+    const auto rates = SplitRates();
+    if (!rates)
+        return 0;
+    int32_t count = 0;
+    ForEachSplitRun(*rates, TileTypeNum, TotalTileNum,
+                    [&count](const SplitRun& run)
+                    {
+                        count += run.length;
+                        return true;
+                    });
+    return count;
+}
+
+std::vector<int32_t> LevelData::GetTileTypeNumCandidate(int32_t index) const
+{
     if (TileTypeRate == "1:1")
     {
-        if (t > 0)
-            candidates.emplace_back(static_cast<size_t>(t), static_cast<int32_t>(n / t));
-        return candidates;
+        if (index != 0 || TileTypeNum <= 0 || TileTypeNum > MaxTileTypeNum)
+            return {};
+        return std::vector<int32_t>(static_cast<size_t>(TileTypeNum), TotalTileNum / TileTypeNum);
     }
-    const auto rates = ParseRates(TileTypeRate);
-    if (!rates)
-        return candidates;
-    const auto& r = *rates;
-    if (r.size() == 3)
-    {
-        // k follows from i and j, so the i-j-k search is walked in the same order without
-        // its innermost loop.
-        for (int32_t i = 1; i <= t - 2; ++i)
-        {
-            for (int32_t j = 1; j <= t - 2; ++j)
-            {
-                const int32_t k = t - i - j;
-                if (k < 1 || k > t - 2)
-                    continue;
-                if (n == 2 * (int64_t{i} * r[0] + int64_t{j} * r[1] + int64_t{k} * r[2]))
-                    candidates.push_back(Expand({{i, r[0]}, {j, r[1]}, {k, r[2]}}));
-            }
-        }
-    }
-    else if (r.size() == 2)
-    {
-        for (int32_t i = 1; i <= t - 1; ++i)
-        {
-            const int32_t j = t - i;
-            if (n == 2 * (int64_t{i} * r[0] + int64_t{j} * r[1]))
-                candidates.push_back(Expand({{i, r[0]}, {j, r[1]}}));
-        }
-    }
-    return candidates;
+    const auto rates = SplitRates();
+    if (!rates || index < 0)
+        return {};
+    std::vector<int32_t> candidate;
+    int32_t skip = index;
+    ForEachSplitRun(*rates, TileTypeNum, TotalTileNum,
+                    [&](const SplitRun& run)
+                    {
+                        if (skip >= run.length)
+                        {
+                            skip -= run.length;
+                            return true;
+                        }
+                        candidate = Expand(*rates, TileTypeNum, run.i, run.firstJ + skip);
+                        return false;
+                    });
+    return candidate;
 }
 
 void LevelData::FillTypeNumList(Vorn::Random* splitRandom)
 {
     TileTypeNumList.clear();
-    auto candidates = GetTileTypeNumCandidates();
     if (TileTypeRate == "1:1")
     {
-        if (!candidates.empty())
-            TileTypeNumList = std::move(candidates.front());
+        TileTypeNumList = GetTileTypeNumCandidate(0);
         Vorn::LogExtension::Log(*this, "{0}", fmt::format("{}", fmt::join(TileTypeNumList, ";")));
         return;
     }
-    if (candidates.empty())
+    const auto rates = ParseRates(TileTypeRate);
+    if (rates && !std::all_of(rates->begin(), rates->end(), HasTileCount))
+        Vorn::LogExtension::LogError(*this, "{0} picture rates {1} give more tiles than a count can hold", ID,
+                                     TileTypeRate);
+    const int32_t count = CountTileTypeNumCandidates();
+    if (count == 0)
     {
         LogNoSplit();
         return;
     }
-    size_t pick = 0;
-    if (candidates.size() > 1)
+    int32_t pick = 0;
+    if (count > 1)
     {
         if (splitRandom)
         {
-            pick = static_cast<size_t>(splitRandom->Next(0, static_cast<int32_t>(candidates.size())));
+            pick = splitRandom->Next(0, count);
         }
         else
         {
             Vorn::Random fresh(FreshSeed());
-            pick = static_cast<size_t>(fresh.Next(0, static_cast<int32_t>(candidates.size())));
+            pick = fresh.Next(0, count);
         }
     }
-    TileTypeNumList = std::move(candidates[pick]);
+    TileTypeNumList = GetTileTypeNumCandidate(pick);
 }
 
 void LevelData::LogNoSplit() const

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,9 +68,12 @@ public:
     // The derived fields belong to the authored size (FillData has run for it).
     bool IsFilled() const;
 
-    // Every split of the tiles into picture kinds that the rates allow, in search order (empty
-    // when none); FillData picks one of them.
-    std::vector<std::vector<int32_t>> GetTileTypeNumCandidates() const;
+    // The splits of the tiles into picture kinds that the rates allow, in search order; FillData
+    // picks one of them. They are counted and built one at a time, never listed: a big board
+    // may allow over a hundred thousand.
+    int32_t CountTileTypeNumCandidates() const;
+    // The split at index in search order, or empty when there is none.
+    std::vector<int32_t> GetTileTypeNumCandidate(int32_t index) const;
 
     std::string GetLevelAnalyticsConfigInfo() const;
     std::string ToString() const;
@@ -80,6 +84,8 @@ private:
     void FillData(Vorn::Random* splitRandom);
     void FillTypeNumList(Vorn::Random* splitRandom);
     void LogNoSplit() const;
+    // The two or three rates of a split other than "1:1", each within a tile count.
+    std::optional<std::vector<int32_t>> SplitRates() const;
     bool CheckAuthoredFields() const;
     bool CheckDerivedFields() const;
 };

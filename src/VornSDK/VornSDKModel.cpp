@@ -1,5 +1,6 @@
 #include "VornSDK/VornSDKModel.h"
 
+#include "Engine/Core/JsonInput.h"
 #include "Engine/Debug.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Vorn.Runtime/Utils/WallClock.h"
@@ -51,7 +52,7 @@ void VornSDKModel::Load()
     std::string text = Store().GetString(kPreferenceKey, "");
     if (text.empty())
         return;
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json document = Engine::ParseJsonInput(text, "the stored SDK model");
     if (!document.is_object())
     {
         Engine::Debug::LogError("[SDK] VornSDKModel: the stored model is not JSON; a new one is used");

@@ -95,3 +95,19 @@ TEST(PromiseTest, AllKeepsOrderAndRejectsOnFirstFailure)
     Promise<int>::All({}).Then([&](const std::vector<int>& v) { emptyResolved = v.empty(); });
     EXPECT_TRUE(emptyResolved);
 }
+
+TEST(PromiseTest, AChainThatNeverSettlesIsFreedWithItsLastCopy)
+{
+    auto held = std::make_shared<int>(1);
+    std::weak_ptr<int> watch = held;
+    {
+        Engine::Promise<int> never;
+        never.Then([held](int) { return *held; }).Catch([held](const std::string&) {}).Finally([held] {});
+        never.Catch([held](const std::string&) {});
+        never.Forward(Engine::Promise<int>());
+        auto all = Engine::Promise<int>::All({never, Engine::Promise<int>()});
+        all.Then([held](const std::vector<int>&) {});
+        held.reset();
+    }
+    EXPECT_TRUE(watch.expired());
+}

@@ -72,6 +72,11 @@ TEST_F(VornSDKServiceTest, EarnReportsFollowTheMethod)
         EXPECT_EQ(Reports(), Strings{c.report}) << ToString(c.method);
     }
     EXPECT_TRUE(LogContains("[Game] --- SDK: EarnCurrency [coin]:5  ways: Default"));
+    // A code without a name is logged by its number and reported as the default.
+    recorder->Clear();
+    VornSDKService::EarnCurrency("Coin", 5, 9, "x", "gift", static_cast<Method>(42));
+    EXPECT_EQ(Reports(), Strings{"earn coin 5 9 reward/gift 12 x"});
+    EXPECT_TRUE(LogContains("[Game] --- SDK: EarnCurrency [coin]:5  ways: 42"));
 }
 
 TEST_F(VornSDKServiceTest, SpendReportsAreBoostOrProp)

@@ -6,10 +6,12 @@
 #include "TileGamePlay/LevelArrange.h"
 #include "Vorn.Runtime/Utils/Random.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 
 using namespace TileGamePlay;
 
@@ -74,23 +76,23 @@ TEST(LevelDataTest, PictureSplit)
         data.TileTypeNum = c.kinds;
         data.TileTypeRate = c.rate;
         data.TotalTileNum = c.tiles;
-        const auto candidates = data.GetTileTypeNumCandidates();
         if (c.expected.empty())
         {
-            EXPECT_TRUE(candidates.empty() || std::string(c.rate) == "1:1");
+            EXPECT_EQ(data.CountTileTypeNumCandidates(), 0);
         }
         else
         {
-            ASSERT_EQ(candidates.size(), 1u);
-            EXPECT_EQ(candidates.front(), c.expected);
+            ASSERT_EQ(data.CountTileTypeNumCandidates(), 1);
+            EXPECT_EQ(data.GetTileTypeNumCandidate(0), c.expected);
         }
+        EXPECT_TRUE(data.GetTileTypeNumCandidate(1).empty());
     }
 
     // Several candidates: the split generator chooses.
     LevelData many = Record(9, 6, 6, std::string(36, '1'), 8, "1:2:3");
     Vorn::Random random(3);
     many.FillData(random);
-    EXPECT_GT(many.GetTileTypeNumCandidates().size(), 1u);
+    EXPECT_GT(many.CountTileTypeNumCandidates(), 1);
     EXPECT_EQ(many.TileTypeNumList.size(), 8u);
 
     EngineTest::LogCapture log;
@@ -98,6 +100,100 @@ TEST(LevelDataTest, PictureSplit)
     none.FillData();
     EXPECT_TRUE(none.TileTypeNumList.empty());
     EXPECT_EQ(log.CountContaining("第8关 1:2无法得出解，检查配置"), 1u);
+}
+
+namespace
+{
+// The split search as a plain listing of the i-j(-k) loops: the reference that counting and
+// picking one split must reproduce, candidate for candidate and in order.
+std::vector<std::vector<int32_t>> ListedSplits(const LevelData& data)
+{
+    std::vector<std::vector<int32_t>> splits;
+    std::vector<int32_t> r;
+    std::stringstream text(data.TileTypeRate);
+    for (std::string piece; std::getline(text, piece, ':');)
+        r.push_back(std::stoi(piece));
+    const int32_t t = data.TileTypeNum;
+    const int64_t n = data.TotalTileNum;
+    auto add = [&splits](std::initializer_list<std::pair<int32_t, int32_t>> groups)
+    {
+        std::vector<int32_t> split;
+        for (auto [count, rate] : groups)
+            split.insert(split.end(), static_cast<size_t>(count), 2 * rate);
+        splits.push_back(std::move(split));
+    };
+    for (int32_t i = 1; i <= t - 2 && r.size() == 3; ++i)
+        for (int32_t j = 1; j <= t - 2; ++j)
+            for (int32_t k = 1; k <= t - 2; ++k)
+                if (i + j + k == t && n == 2 * (int64_t{i} * r[0] + int64_t{j} * r[1] + int64_t{k} * r[2]))
+                    add({{i, r[0]}, {j, r[1]}, {k, r[2]}});
+    for (int32_t i = 1; i <= t - 1 && r.size() == 2; ++i)
+        for (int32_t j = 1; j <= t - 1; ++j)
+            if (i + j == t && n == 2 * (int64_t{i} * r[0] + int64_t{j} * r[1]))
+                add({{i, r[0]}, {j, r[1]}});
+    return splits;
+}
+
+void ExpectSameSplits(const LevelData& data)
+{
+    const auto listed = ListedSplits(data);
+    ASSERT_EQ(data.CountTileTypeNumCandidates(), static_cast<int32_t>(listed.size()));
+    for (size_t i = 0; i < listed.size(); ++i)
+        EXPECT_EQ(data.GetTileTypeNumCandidate(static_cast<int32_t>(i)), listed[i]) << "split " << i;
+    EXPECT_TRUE(data.GetTileTypeNumCandidate(static_cast<int32_t>(listed.size())).empty());
+}
+} // namespace
+
+TEST(LevelDataTest, SplitsMatchTheListedSearch)
+{
+    // Every packaged level, then every small kind count, tile count and rate set, equal last
+    // rates included (where one i allows a run of j).
+    Engine::AssetCatalogue catalogue(VORN_SOURCE_ASSETS);
+    const Engine::AssetPtr asset = catalogue.Load("LevelArrange");
+    ASSERT_TRUE(asset && asset->IsValid());
+    const auto arrange = LevelArrange::FromJsonText(asset->Text());
+    catalogue.Release(asset);
+    ASSERT_TRUE(arrange);
+    for (LevelData level : arrange->Datas)
+    {
+        level.FillData();
+        if (level.TileTypeRate == "1:1")
+            continue;
+        SCOPED_TRACE(level.ToString());
+        ExpectSameSplits(level);
+    }
+    for (const char* rate : {"1:2", "2:1", "1:1:1", "1:2:3", "3:2:1", "1:2:2", "2:1:3", "-1:2:3", "0:1:1"})
+        for (int32_t kinds = 0; kinds <= 12; ++kinds)
+            for (int32_t tiles = 0; tiles <= 80; ++tiles)
+            {
+                LevelData data;
+                data.TileTypeNum = kinds;
+                data.TileTypeRate = rate;
+                data.TotalTileNum = tiles;
+                SCOPED_TRACE(fmt::format("{} kinds {} tiles {}", rate, kinds, tiles));
+                ExpectSameSplits(data);
+            }
+}
+
+TEST(LevelDataTest, HugeSplitSearchesStayBoundedAndRefuseOverflow)
+{
+    // A full 32x32 board with 512 kinds of equal rates allows 130,305 splits; one is built.
+    LevelData big = Record(5, 32, 32, std::string(1024, '1'), 512, "1:1:1");
+    EXPECT_TRUE(big.IsValid());
+    EXPECT_EQ(big.CountTileTypeNumCandidates(), 510 * 511 / 2);
+    EXPECT_EQ(big.TileTypeNumList, std::vector<int32_t>(512, 2));
+    const auto last = big.GetTileTypeNumCandidate(510 * 511 / 2 - 1);
+    ASSERT_EQ(last.size(), 512u);
+
+    // Rates whose tile count (twice the rate) does not fit are refused with the reason.
+    EngineTest::LogCapture log;
+    LevelData overflow = Record(6, 2, 2, "1111", 2, "1073741824:-1073741822");
+    EXPECT_FALSE(overflow.IsValid());
+    EXPECT_EQ(overflow.CountTileTypeNumCandidates(), 0);
+    EXPECT_EQ(
+        log.CountContaining("6 picture rates 1073741824:-1073741822 give more tiles than a count can hold"),
+        1u);
+    EXPECT_GE(log.CountContaining("第6关 1073741824:-1073741822无法得出解，检查配置"), 1u);
 }
 
 TEST(LevelDataTest, IsValidRejectsUnplayableRecords)

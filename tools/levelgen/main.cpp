@@ -56,10 +56,9 @@ bool IsUsable(const Split& split)
     probe.TileTypeNum = split.Kinds;
     probe.TileTypeRate = split.Rate;
     probe.TotalTileNum = split.Tiles;
-    const auto candidates = probe.GetTileTypeNumCandidates();
-    if (candidates.size() != 1)
+    if (probe.CountTileTypeNumCandidates() != 1)
         return false;
-    const auto& counts = candidates.front();
+    const auto counts = probe.GetTileTypeNumCandidate(0);
     return std::accumulate(counts.begin(), counts.end(), 0) == split.Tiles &&
            std::all_of(counts.begin(), counts.end(), [](int32_t c) { return c > 0 && c % 2 == 0; });
 }
@@ -253,7 +252,7 @@ bool Verified(const LevelData& level, std::string& why)
         why = "invalid record";
         return false;
     }
-    if (level.ID != 1 && check.GetTileTypeNumCandidates().size() != 1)
+    if (level.ID != 1 && check.CountTileTypeNumCandidates() != 1)
     {
         why = "more than one picture split";
         return false;

@@ -1,6 +1,7 @@
 #include "Engine/Assets/AssetCatalogue.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/JsonInput.h"
 #include "Engine/Core/MainThreadQueue.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
@@ -79,7 +80,7 @@ void AssetCatalogue::ReadCatalogueFile(const std::filesystem::path& file, bool r
                 fmt::format("[Assets] catalogue {} is missing: no packaged assets", file.string()));
         return;
     }
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
+    nlohmann::ordered_json json = ParseOrderedJsonInput(text, fmt::format("catalogue {}", file.string()));
     if (json.is_discarded() || !json.is_object() || !json.contains("assets") || !json["assets"].is_object())
     {
         Debug::LogError(fmt::format("[Assets] catalogue {} is not a valid catalogue; its assets are skipped",

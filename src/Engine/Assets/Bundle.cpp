@@ -1,5 +1,6 @@
 #include "Engine/Assets/Bundle.h"
 
+#include "Engine/Core/JsonInput.h"
 #include "Engine/Debug.h"
 
 #include <algorithm>
@@ -119,11 +120,12 @@ std::optional<Bundle> Bundle::FromBytes(std::string bytes, std::string_view labe
     if (manifestSize > kMaxManifestBytes || manifestSize > bytes.size() - kHeaderSize)
         return reject("manifest runs past the end of the file");
 
-    auto manifest = nlohmann::json::parse(
-        bytes.begin() + kHeaderSize, bytes.begin() + static_cast<std::ptrdiff_t>(kHeaderSize + manifestSize),
-        nullptr, false);
-    if (manifest.is_discarded() || !manifest.is_object() || !manifest.contains("entries") ||
-        !manifest["entries"].is_array())
+    std::string parseError;
+    auto manifest =
+        ParseJsonInput(std::string_view(bytes).substr(kHeaderSize, manifestSize), label, &parseError);
+    if (manifest.is_discarded())
+        return reject("manifest is not valid: " + parseError);
+    if (!manifest.is_object() || !manifest.contains("entries") || !manifest["entries"].is_array())
         return reject("manifest is not valid");
     if (manifest["entries"].size() > kMaxEntries)
         return reject("too many entries");
@@ -148,12 +150,28 @@ std::optional<Bundle> Bundle::FromBytes(std::string bytes, std::string_view labe
         // Written as two comparisons so that offset + size cannot overflow.
         if (entry.offset > dataSize || entry.size > dataSize - entry.offset)
             return reject(fmt::format("entry \"{}\" lies outside the data", entry.name));
-        std::string_view content(bytes.data() + bundle._dataStart + entry.offset, entry.size);
-        if (Sha256Hex(content) != entry.sha256)
-            return reject(fmt::format("entry \"{}\" does not match its digest", entry.name));
         if (!bundle._index.emplace(entry.name, bundle._entries.size()).second)
             return reject(fmt::format("entry \"{}\" appears twice", entry.name));
         bundle._entries.push_back(std::move(entry));
+    }
+    // Entries share no byte, so checking the digests reads the data once at most: overlapping
+    // entries would let a small file cost hashing without end.
+    std::vector<const BundleEntry*> byOffset;
+    byOffset.reserve(bundle._entries.size());
+    for (const BundleEntry& entry : bundle._entries)
+        if (entry.size > 0)
+            byOffset.push_back(&entry);
+    std::sort(byOffset.begin(), byOffset.end(),
+              [](const BundleEntry* a, const BundleEntry* b) { return a->offset < b->offset; });
+    for (size_t i = 1; i < byOffset.size(); ++i)
+        if (byOffset[i]->offset < byOffset[i - 1]->offset + byOffset[i - 1]->size)
+            return reject(
+                fmt::format("entries \"{}\" and \"{}\" overlap", byOffset[i - 1]->name, byOffset[i]->name));
+    for (const BundleEntry& entry : bundle._entries)
+    {
+        std::string_view content(bytes.data() + bundle._dataStart + entry.offset, entry.size);
+        if (Sha256Hex(content) != entry.sha256)
+            return reject(fmt::format("entry \"{}\" does not match its digest", entry.name));
     }
     bundle._bytes = std::move(bytes);
     return bundle;

@@ -4,6 +4,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Internal/TemplateBuilder.h"
+#include "Engine/Core/JsonInput.h"
 #include "Engine/Debug.h"
 
 #include <filesystem>
@@ -59,10 +60,11 @@ std::shared_ptr<const ObjectTemplate> ObjectTemplate::FromJson(const nlohmann::j
 
 std::shared_ptr<const ObjectTemplate> ObjectTemplate::FromText(std::string_view text, std::string key)
 {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    std::string error;
+    nlohmann::json json = ParseJsonInput(text, key, &error);
     if (json.is_discarded())
     {
-        Detail::LogBrokenTemplate(key, "not valid JSON");
+        Detail::LogBrokenTemplate(key, "not valid JSON: " + error);
         return Invalid(std::move(key));
     }
     return FromJson(json, std::move(key));

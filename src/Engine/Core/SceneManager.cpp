@@ -5,6 +5,7 @@
 #include "Engine/Core/Internal/Lifecycle.h"
 #include "Engine/Core/Internal/SceneRegistry.h"
 #include "Engine/Core/Internal/TemplateBuilder.h"
+#include "Engine/Core/JsonInput.h"
 #include "Engine/Debug.h"
 
 #include <algorithm>
@@ -75,7 +76,7 @@ void Populate(Scene& scene, const std::string& file)
             fmt::format("[Scene] \"{}\" could not be read; loading an empty scene", scene.Path()));
         return;
     }
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json json = ParseJsonInput(text, fmt::format("scene \"{}\"", scene.Path()));
     if (json.is_discarded() || !json.is_object())
     {
         Debug::LogError(

@@ -1,6 +1,7 @@
 #include "Engine/Localisation/Localisation.h"
 
 #include "Engine/Assets/AssetCatalogue.h"
+#include "Engine/Core/JsonInput.h"
 #include "Engine/Debug.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ Localisation& Localisation::Default()
 
 bool Localisation::LoadJson(std::string_view text, std::string_view source)
 {
-    auto json = nlohmann::json::parse(text, nullptr, false);
+    auto json = ParseJsonInput(text, fmt::format("localisation table {}", source));
     if (json.is_discarded() || !json.is_object())
     {
         Debug::LogError(fmt::format("[Localisation] table {} is not valid JSON; skipped", source));

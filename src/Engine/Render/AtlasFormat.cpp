@@ -1,5 +1,7 @@
 #include "Engine/Render/AtlasFormat.h"
 
+#include "Engine/Core/JsonInput.h"
+
 #include <nlohmann/json.hpp>
 
 namespace Engine
@@ -38,7 +40,7 @@ std::optional<AtlasFormat> AtlasFormat::FromJson(std::string_view text, std::str
             *error = std::move(reason);
         return std::nullopt;
     };
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json root = ParseJsonInput(text, "an atlas description");
     if (root.is_discarded() || !root.is_object())
         return fail("not a JSON object");
     try

@@ -23,6 +23,9 @@ public:
     // A texture from an SDL_PIXELFORMAT_ARGB8888 surface (straight alpha); 0 when it fails.
     virtual TextureId CreateTexture(SDL_Surface* argb) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
+    // A new texture holding the pixels of a region of another (already inside it); 0 when it
+    // fails.
+    virtual TextureId CopyTexture(TextureId source, int x, int y, int width, int height) = 0;
 
     // Clears to the colour and draws the list; the frame stays readable until Present.
     virtual void Draw(const DrawList& list, const Color& clear) = 0;

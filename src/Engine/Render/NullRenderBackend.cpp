@@ -16,6 +16,16 @@ TextureId NullRenderBackend::CreateTexture(SDL_Surface* argb)
     return id;
 }
 
+TextureId NullRenderBackend::CopyTexture(TextureId source, int, int, int width, int height)
+{
+    if (!_textures.contains(source) || width <= 0 || height <= 0)
+        return 0;
+    TextureId id = _next++;
+    _textures[id] = {width, height};
+    ++_created;
+    return id;
+}
+
 void NullRenderBackend::DestroyTexture(TextureId texture)
 {
     _textures.erase(texture);

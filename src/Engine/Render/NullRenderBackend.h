@@ -24,6 +24,7 @@ public:
 
     TextureId CreateTexture(SDL_Surface* argb) override;
     void DestroyTexture(TextureId texture) override;
+    TextureId CopyTexture(TextureId source, int x, int y, int width, int height) override;
     void Draw(const DrawList& list, const Color& clear) override;
     // There is no picture to save.
     bool SaveScreenshot(const std::string& path) override;

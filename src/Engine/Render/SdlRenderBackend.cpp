@@ -147,6 +147,40 @@ void SdlRenderBackend::DestroyTexture(TextureId texture)
     _free.push_back(texture);
 }
 
+TextureId SdlRenderBackend::CopyTexture(TextureId source, int x, int y, int width, int height)
+{
+    SDL_Texture* from = GetSdlTexture(source);
+    if (!from || width <= 0 || height <= 0)
+        return 0;
+    // Drawn unblended into a target of the region's size and read back: the copy then becomes an
+    // ordinary texture, made from a surface like every other.
+    SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* target =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    TextureId id = 0;
+    if (argb && target)
+    {
+        SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+        const SDL_Rect region{x, y, width, height};
+        SDL_SetRenderTarget(_renderer, target);
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+        const bool copied = SDL_RenderCopy(_renderer, from, &region, nullptr) == 0 &&
+                            SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, argb->pixels,
+                                                 argb->pitch) == 0;
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(_renderer, previous);
+        if (copied)
+            id = CreateTexture(argb);
+    }
+    if (id == 0)
+        Debug::LogError(std::string("Cannot copy a texture region: ") + SDL_GetError());
+    if (target)
+        SDL_DestroyTexture(target);
+    if (argb)
+        SDL_FreeSurface(argb);
+    return id;
+}
+
 SDL_Texture* SdlRenderBackend::GetSdlTexture(TextureId texture) const
 {
     return texture == 0 || texture > _textures.size() ? nullptr : _textures[texture - 1].texture;

@@ -43,6 +43,7 @@ public:
 
     TextureId CreateTexture(SDL_Surface* argb) override;
     void DestroyTexture(TextureId texture) override;
+    TextureId CopyTexture(TextureId source, int x, int y, int width, int height) override;
     void Draw(const DrawList& list, const Color& clear) override;
     bool SaveScreenshot(const std::string& path) override;
     void Present() override;

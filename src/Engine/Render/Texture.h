@@ -17,6 +17,10 @@ class Texture
 public:
     // Null (logged) when the backend refuses it. The surface stays the caller's.
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* argb, std::string name);
+    // A new texture with the pixels of a region of source, cut to fit inside it; null (logged)
+    // for an empty region or when the backend refuses it.
+    static std::shared_ptr<Texture> FromRegion(const Texture& source, int x, int y, int width, int height,
+                                               std::string name);
 
     ~Texture();
     Texture(const Texture&) = delete;

@@ -22,6 +22,7 @@ enum EStoredType : int
     StoredInt = 0,
     StoredFloat = 1,
     StoredString = 2,
+    StoredLong = 3,
 };
 
 bool IsCorruptCode(int rc)
@@ -102,6 +103,16 @@ int PreferenceStore::GetInt(std::string_view key, int defaultValue) const
     return typed ? *typed : defaultValue;
 }
 
+int64_t PreferenceStore::GetLong(std::string_view key, int64_t defaultValue) const
+{
+    std::lock_guard lock(_mutex);
+    const Value* value = Find(key);
+    if (const int64_t* wide = value ? std::get_if<int64_t>(value) : nullptr)
+        return *wide;
+    const int* typed = value ? std::get_if<int>(value) : nullptr;
+    return typed ? *typed : defaultValue;
+}
+
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const
 {
     std::lock_guard lock(_mutex);
@@ -119,6 +130,10 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value)
+{
+    Set(key, value);
+}
+void PreferenceStore::SetLong(std::string_view key, int64_t value)
 {
     Set(key, value);
 }
@@ -283,6 +298,8 @@ bool PreferenceStore::OpenAndLoad(int& rc)
         int columnType = sqlite3_column_type(select.get(), 2);
         if (type == StoredInt && columnType == SQLITE_INTEGER)
             loaded.emplace(std::move(key), sqlite3_column_int(select.get(), 2));
+        else if (type == StoredLong && columnType == SQLITE_INTEGER)
+            loaded.emplace(std::move(key), static_cast<int64_t>(sqlite3_column_int64(select.get(), 2)));
         else if (type == StoredFloat && (columnType == SQLITE_FLOAT || columnType == SQLITE_INTEGER))
             loaded.emplace(std::move(key), static_cast<float>(sqlite3_column_double(select.get(), 2)));
         else if (type == StoredString && columnType == SQLITE_TEXT)
@@ -362,6 +379,11 @@ int PreferenceStore::WritePending(std::string& error)
             {
                 sqlite3_bind_int(statement, 2, StoredInt);
                 sqlite3_bind_int(statement, 3, *i);
+            }
+            else if (const int64_t* l = std::get_if<int64_t>(&*value))
+            {
+                sqlite3_bind_int(statement, 2, StoredLong);
+                sqlite3_bind_int64(statement, 3, *l);
             }
             else if (const float* f = std::get_if<float>(&*value))
             {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -43,9 +44,12 @@ public:
 
     // A key holding another type reads as the default.
     int GetInt(std::string_view key, int defaultValue = 0) const;
+    // A 64-bit value; an int stored under the key reads widened.
+    int64_t GetLong(std::string_view key, int64_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     void SetInt(std::string_view key, int value);
+    void SetLong(std::string_view key, int64_t value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
 
@@ -62,7 +66,7 @@ public:
     const std::filesystem::path& File() const { return _file; }
 
 private:
-    using Value = std::variant<int, float, std::string>;
+    using Value = std::variant<int, float, std::string, int64_t>;
 
     void Set(std::string_view key, Value value);
     const Value* Find(std::string_view key) const;

@@ -1,6 +1,7 @@
 #include "GameData/Cloud/FirebaseConst.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/JsonInput.h"
 #include "Engine/Debug.h"
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <utility>
 
 namespace VornFramework
@@ -29,7 +31,9 @@ Roots ReadSettings()
     Roots roots{std::string(), std::string()};
     auto file = std::filesystem::path(Engine::Application::AssetsPath()) / "config" / "firebase_const.json";
     std::ifstream in(file);
-    auto json = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    std::stringstream text;
+    text << in.rdbuf();
+    auto json = in ? Engine::ParseJsonInput(text.str(), file.string()) : nlohmann::json();
     if (!json.is_object())
     {
         Engine::Debug::LogError("[Game] --- FirebaseConst: no readable settings at " + file.string());

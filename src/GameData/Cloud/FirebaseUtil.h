@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/JsonInput.h"
 #include "Platform/CloudStore/ICloudDocumentStore.h"
 #include "Vorn.Runtime/RemoteConfig/RemoteDefaults.h"
 
@@ -229,9 +230,19 @@ template <class T> std::optional<T> FirebaseUtil::ParseJson(const std::string& t
     {
         T value{};
         if constexpr (requires(const nlohmann::ordered_json& j, T& t) { from_json(j, t); })
-            from_json(nlohmann::ordered_json::parse(text), value);
+        {
+            const auto json = Engine::ParseOrderedJsonInput(text, "a config text", &error);
+            if (json.is_discarded())
+                return std::nullopt;
+            from_json(json, value);
+        }
         else
-            nlohmann::json::parse(text).get_to(value);
+        {
+            const auto json = Engine::ParseJsonInput(text, "a config text", &error);
+            if (json.is_discarded())
+                return std::nullopt;
+            json.get_to(value);
+        }
         return value;
     }
     catch (const std::exception& e)

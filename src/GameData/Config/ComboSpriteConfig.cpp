@@ -1,6 +1,7 @@
 #include "GameData/Config/ComboSpriteConfig.h"
 
 #include "Engine/Assets/AssetCatalogue.h"
+#include "Engine/Core/JsonInput.h"
 #include "Engine/Render/SpriteAtlas.h"
 #include "Vorn.Runtime/Log/Log.h"
 
@@ -41,7 +42,7 @@ std::shared_ptr<Engine::Sprite> ComboSpriteConfig::GetComboSprite(int32_t combo)
 ComboSpriteConfig ComboSpriteConfig::Parse(const std::string& text)
 {
     ComboSpriteConfig config;
-    auto json = nlohmann::json::parse(text, nullptr, false);
+    auto json = Engine::ParseJsonInput(text, "the combo sprite config");
     if (!json.is_object())
     {
         Vorn::Log::E("RemoteConfig",

@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/AssetCatalogue.h"
 #include "Engine/Core/ComponentRegistry.h"
+#include "Engine/Core/JsonInput.h"
 #include "Engine/Core/MainThreadQueue.h"
 #include "GameData/Config/GameConfiguration.h"
 #include "GameData/Config/Internal/RemoteConfigBinding.h"
@@ -14,6 +15,7 @@
 #include "TileGamePlay/ComboConfig.h"
 
 #include <exception>
+#include <stdexcept>
 
 namespace VornFramework
 {
@@ -27,8 +29,12 @@ template <class T> PackagedReader ReaderOf()
 {
     return [](GameConfig& registry, const Engine::Asset& asset)
     {
+        std::string error;
+        const auto json = Engine::ParseOrderedJsonInput(asset.Text(), asset.Key(), &error);
+        if (json.is_discarded())
+            throw std::runtime_error(error);
         auto config = std::make_shared<T>();
-        from_json(nlohmann::ordered_json::parse(asset.Text()), *config);
+        from_json(json, *config);
         registry.RegisterConfig(std::move(config));
     };
 }

@@ -1,9 +1,11 @@
 #include "GameData/Download/CDNConfig.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/JsonInput.h"
 #include "Engine/Debug.h"
 #include "GameData/Cloud/FirebaseConst.h"
 #include "GameData/Internal/JsonFields.h"
+#include "Vorn.Runtime/Utils/CdnUrl.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <utility>
 
 namespace VornFramework
@@ -80,7 +83,9 @@ Roots ReadPackaged(const std::string& assets)
     roots.protectedParamKeys = {"generation"};
     auto file = std::filesystem::path(assets) / "config" / "cdn_config.json";
     std::ifstream in(file);
-    auto json = in ? nlohmann::ordered_json::parse(in, nullptr, false) : nlohmann::ordered_json();
+    std::stringstream text;
+    text << in.rdbuf();
+    auto json = in ? Engine::ParseOrderedJsonInput(text.str(), file.string()) : nlohmann::ordered_json();
     try
     {
         ReadRoots(json, roots);
@@ -145,36 +150,7 @@ std::string CDNConfig::GetUrl(const std::string& url, bool useFallback) const
 
 std::string CDNConfig::FixUrlParameter(const std::string& url) const
 {
-    std::string text = url;
-    for (size_t at = text.find("%2F"); at != std::string::npos; at = text.find("%2F", at + 1))
-        text.replace(at, 3, "/");
-    size_t question = text.find('?');
-    if (question == std::string::npos)
-        return text;
-    std::string head = text.substr(0, question);
-    size_t second = text.find('?', question + 1);
-    std::string query =
-        text.substr(question + 1, second == std::string::npos ? std::string::npos : second - question - 1);
-
-    std::string kept;
-    size_t start = 0;
-    while (start <= query.size())
-    {
-        size_t amp = query.find('&', start);
-        std::string item = query.substr(start, amp == std::string::npos ? std::string::npos : amp - start);
-        size_t equals = item.find('=');
-        if (equals != std::string::npos && std::find(protectedParamKeys.begin(), protectedParamKeys.end(),
-                                                     item.substr(0, equals)) != protectedParamKeys.end())
-        {
-            if (!kept.empty())
-                kept += "&";
-            kept += item;
-        }
-        if (amp == std::string::npos)
-            break;
-        start = amp + 1;
-    }
-    return kept.empty() ? head : head + "?" + kept;
+    return Vorn::FixCdnUrlParameter(url, protectedParamKeys);
 }
 
 void CDNConfig::SetContentHost(std::string root)

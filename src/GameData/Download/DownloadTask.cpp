@@ -1,6 +1,7 @@
 #include "GameData/Download/DownloadTask.h"
 
 #include "Engine/Core/Time.h"
+#include "Engine/EscapeForLog.h"
 #include "GameData/Download/AssetDownloader.h"
 #include "GameData/Download/CDNConfig.h"
 #include "GameData/Download/UrlRules.h"
@@ -181,7 +182,9 @@ void DownloadTask::CallProgress(float progress)
 
 std::string DownloadTask::LogText(std::string_view message) const
 {
-    return "[ID:" + _id + ", URL:" + UrlRules::ForLog(_url) + "] " + std::string(message);
+    // The message may quote a server's answer.
+    return "[ID:" + Engine::EscapeForLog(_id) + ", URL:" + UrlRules::ForLog(_url) + "] " +
+           Engine::EscapeForLog(message);
 }
 
 void DownloadTask::LogInfo(std::string_view message) const

@@ -1,5 +1,7 @@
 #include "GameData/Download/UrlRules.h"
 
+#include "Engine/EscapeForLog.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -47,8 +49,8 @@ std::string UrlRules::ForLog(std::string_view url)
 {
     UrlParts parts;
     if (!Split(url, parts))
-        return std::string(url.substr(0, url.find_first_of("?#")));
-    return parts.scheme + "://" + parts.authority + parts.path;
+        return Engine::EscapeForLog(url.substr(0, url.find_first_of("?#")));
+    return Engine::EscapeForLog(parts.scheme + "://" + parts.authority + parts.path);
 }
 
 std::string UrlRules::Host(std::string_view url)

@@ -55,12 +55,6 @@ const char* PropertyOf(int32_t itemID)
     }
 }
 
-bool IsBooster(int32_t itemID)
-{
-    return itemID == GameDefine::ItemRefill || itemID == GameDefine::ItemShuffle ||
-           itemID == GameDefine::ItemHint;
-}
-
 void SetStarProperty(int32_t star)
 {
     AppAnalytics::SetUserProperty(AppAnalytics::PropertyStar, std::to_string(star));
@@ -238,6 +232,9 @@ std::string GameGlobalData::GetItemName(int32_t itemID)
 void GameGlobalData::GetReward(const std::string& scene, const std::vector<RewardItem>& rewardItems,
                                const std::string& productId, bool isAds)
 {
+    // One method for the whole grant, whatever the order of its items: a purchase reports IAP
+    // for every item, an ad reward Ads, anything else Default.
+    const Method method = !productId.empty() ? Method::IAP : isAds ? Method::Ads : Method::Default;
     for (const RewardItem& item : rewardItems)
     {
         int32_t old = GetItemCount(item.id);
@@ -246,8 +243,6 @@ void GameGlobalData::GetReward(const std::string& scene, const std::vector<Rewar
         int32_t balance = ClampedSum(old, item.num);
         SetItemCount(item.id, balance);
         std::string currencyName = GetItemName(item.id);
-        // Decided per item: a method set by one item must not be reported for the next.
-        Method method = Method::Default;
         if (item.id == GameDefine::ItemCoin)
         {
             EventMgr::Instance().Raise(EventCoinChange(balance));
@@ -267,12 +262,7 @@ void GameGlobalData::GetReward(const std::string& scene, const std::vector<Rewar
                 VornSDKService::SetIapCoins(_playerData->IapCoin());
                 Engine::Debug::Log(
                     Vorn::SafeFormat("[Game] -- add iap coin: {0}/{1}", change, _playerData->IapCoin()));
-                method = Method::IAP;
             }
-        }
-        else if (IsBooster(item.id) && isAds)
-        {
-            method = Method::Ads;
         }
         VornSDKService::EarnCurrency(currencyName, item.num, balance, scene, "", method);
     }

@@ -1,5 +1,6 @@
 #include "GameData/Player/PlayerDataV2.h"
 
+#include "Engine/Core/JsonInput.h"
 #include "GameData/Internal/JsonFields.h"
 
 #include <exception>
@@ -56,7 +57,7 @@ std::string PlayerDataV2::ToJsonText() const
 
 std::optional<PlayerDataV2> PlayerDataV2::Parse(const std::string& text, std::string& error)
 {
-    auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    auto json = Engine::ParseOrderedJsonInput(text, "the player record");
     if (json.is_discarded())
     {
         error = "not JSON";

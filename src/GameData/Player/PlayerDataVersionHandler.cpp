@@ -10,6 +10,8 @@
 #include "VornFramework/Define/GameDefine.h"
 #include "VornFramework/Utils/TimeUtil.h"
 
+#include <limits>
+
 namespace VornFramework
 {
 namespace
@@ -116,8 +118,13 @@ std::unique_ptr<PlayerData> PlayerDataVersionHandler::ReplaceUnreadable(const st
 
 void PlayerDataVersionHandler::ApplyLevelRule(PlayerData& record)
 {
-    if (record.Level() == record.BLevel() + 1)
+    // Widened: a stored BLevel at the 32-bit maximum has no next level to compare with.
+    if (int64_t{record.Level()} == int64_t{record.BLevel()} + 1)
         return;
+    if (record.BLevel() == std::numeric_limits<int32_t>::max())
+        Engine::Debug::LogWarning(
+            Vorn::SafeFormat("[Game] --- PlayerData: BLevel {0} has no next level; it follows Level {1}",
+                             record.BLevel(), record.Level()));
     record.SetBLevel(record.Level() > 0 ? record.Level() - 1 : 0);
 }
 

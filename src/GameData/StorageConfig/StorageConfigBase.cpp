@@ -72,17 +72,26 @@ void StorageConfigBase::SetLastFetchRemoteValue(const std::string& url)
     Engine::PreferenceStore::Default().SetString(_name() + UrlEnding, url);
 }
 
-int32_t StorageConfigBase::ConfigFireStoreTimeStamp() const
+int64_t StorageConfigBase::ConfigFireStoreTimeStamp() const
 {
-    return Engine::PreferenceStore::Default().GetInt(_name() + TimeStampEnding, DefaultTimeStamp);
+    return Engine::PreferenceStore::Default().GetLong(_name() + TimeStampEnding, DefaultTimeStamp);
 }
 
 void StorageConfigBase::SetConfigFireStoreTimeStamp(int64_t stamp)
 {
-    // The stored stamp is 32 bits wide; a later one is kept as the latest it can hold.
-    auto stored = static_cast<int32_t>(
-        std::clamp<int64_t>(stamp, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-    Engine::PreferenceStore::Default().SetInt(_name() + TimeStampEnding, stored);
+    // A 32-bit int as ever; a stamp past 2038 is kept whole, since a clamped one would count
+    // every later check as newer and download the file at every start.
+    const std::string key = _name() + TimeStampEnding;
+    if (stamp >= std::numeric_limits<int32_t>::min() && stamp <= std::numeric_limits<int32_t>::max())
+        Engine::PreferenceStore::Default().SetInt(key, static_cast<int32_t>(stamp));
+    else
+        Engine::PreferenceStore::Default().SetLong(key, stamp);
+}
+
+void StorageConfigBase::ForgetConfigFireStoreTimeStamp() const
+{
+    Engine::PreferenceStore::Default().DeleteKey(_name() + TimeStampEnding);
+    FlushPreferences();
 }
 
 void StorageConfigBase::FlushPreferences()

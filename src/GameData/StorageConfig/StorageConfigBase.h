@@ -61,8 +61,11 @@ public:
     std::string LastFetchRemoteValue() const;
     void SetLastFetchRemoteValue(const std::string& url);
     // The update stamp of the cached file, whole-second Unix time.
-    int32_t ConfigFireStoreTimeStamp() const;
+    int64_t ConfigFireStoreTimeStamp() const;
     void SetConfigFireStoreTimeStamp(int64_t stamp);
+    // Back to the default, so the next stamp check downloads the file again (the cached one was
+    // refused).
+    void ForgetConfigFireStoreTimeStamp() const;
 
     // Loads the cache file, else the packaged asset, when nothing is loaded.
     virtual void InitLoadLevelArrange() = 0;

@@ -46,7 +46,12 @@ template <class T> std::optional<T> StorageConfig<T>::LoadPersistentConfig() con
     if (!text)
         return std::nullopt;
     LogInfo("从缓存目录加载配置");
-    return LoadText(text, "cached");
+    auto cached = LoadText(text, "cached");
+    // The stamp belongs to the refused file: without it the next check fetches a sound copy
+    // instead of keeping the packaged one until the next update.
+    if (!cached)
+        ForgetConfigFireStoreTimeStamp();
+    return cached;
 }
 
 template <class T> std::optional<T> StorageConfig<T>::LoadPackageConfig() const

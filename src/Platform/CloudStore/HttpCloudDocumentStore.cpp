@@ -1,5 +1,6 @@
 #include "Platform/CloudStore/HttpCloudDocumentStore.h"
 
+#include "Engine/Core/JsonInput.h"
 #include "Engine/Net/HttpClient.h"
 #include "Platform/Analytics/CallbackWorker.h"
 #include "Platform/CloudStore/CloudDocumentStoreBase.h"
@@ -82,7 +83,7 @@ CloudTaskResult FailureOf(const Engine::HttpResponse& response)
 // The answer's JSON object, or nothing for a body that is not one.
 std::optional<nlohmann::json> AnswerOf(const Engine::HttpResponse& response)
 {
-    auto json = nlohmann::json::parse(response.body, nullptr, false);
+    auto json = Engine::ParseJsonInput(response.body, "the document server's answer");
     if (json.is_discarded() || !json.is_object())
         return std::nullopt;
     return json;

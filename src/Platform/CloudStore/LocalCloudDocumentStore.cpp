@@ -1,5 +1,6 @@
 #include "Platform/CloudStore/LocalCloudDocumentStore.h"
 
+#include "Engine/Core/JsonInput.h"
 #include "Engine/Debug.h"
 #include "Engine/Storage/PersistentData.h"
 #include "Platform/Analytics/CallbackWorker.h"
@@ -42,7 +43,7 @@ std::string ColumnText(sqlite3_stmt* statement, int column)
 // A stored row that is no JSON object is skipped (logged), as the real service never holds one.
 std::optional<nlohmann::json> ParseRow(const std::string& text, const std::string& where)
 {
-    auto fields = nlohmann::json::parse(text, nullptr, false);
+    auto fields = Engine::ParseJsonInput(text, "a stored document");
     if (fields.is_discarded() || !fields.is_object())
     {
         Engine::Debug::LogWarning(fmt::format("[CloudStore] skipped an unreadable document {}", where));

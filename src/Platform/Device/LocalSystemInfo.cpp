@@ -1,5 +1,6 @@
 #include "Platform/Device/LocalSystemInfo.h"
 
+#include "Engine/Core/JsonInput.h"
 #include "Engine/Debug.h"
 #include "Platform/Device/DesktopEnvironment.h"
 #include "Platform/Device/SecureRandom.h"
@@ -40,7 +41,7 @@ void LocalSystemInfo::EnsureIdentity()
     {
         std::stringstream text;
         text << in.rdbuf();
-        nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
+        nlohmann::json document = Engine::ParseJsonInput(text.str(), "the device identity file");
         auto TextOf = [&](const char* name)
         {
             auto it = document.is_object() ? document.find(name) : document.end();

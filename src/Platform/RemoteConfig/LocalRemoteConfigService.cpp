@@ -1,5 +1,6 @@
 #include "Platform/RemoteConfig/LocalRemoteConfigService.h"
 
+#include "Engine/Core/JsonInput.h"
 #include "Engine/Debug.h"
 #include "Engine/Net/HttpClient.h"
 
@@ -49,7 +50,7 @@ int64_t LocalRemoteConfigService::Now() const
 std::optional<std::map<std::string, std::string>> LocalRemoteConfigService::ParseValues(std::string_view json,
                                                                                         std::string& error)
 {
-    nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
+    nlohmann::json document = Engine::ParseJsonInput(json, "the remote values");
     if (document.is_discarded())
     {
         error = "not JSON";

@@ -1,5 +1,6 @@
 #include "Vorn.Runtime/Analytics/AdjustAdRevenueModel.h"
 
+#include "Engine/Core/JsonInput.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Vorn.Runtime/Log/Log.h"
 
@@ -15,7 +16,7 @@ AdjustAdRevenueModel AdjustAdRevenueModel::Load()
     const std::string text = Engine::PreferenceStore::Default().GetString(PreferenceKey, "");
     if (text.empty())
         return model;
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json json = Engine::ParseJsonInput(text, "the stored ad revenue record");
     if (!json.is_object())
     {
         Log::E("", "[Adjust] --- stored ad revenue record is unreadable, starting a new one");

@@ -1,6 +1,7 @@
 // The hub's ready-made events: levels, currency, store, purchase and ad revenue, audits.
 #include "Vorn.Runtime/Analytics/Analytics.h"
 #include "Vorn.Runtime/Analytics/AnalyticsEnvironment.h"
+#include "Vorn.Runtime/Analytics/AnalyticsNames.h"
 #include "Vorn.Runtime/Analytics/FBPurchaseEvent.h"
 #include "Vorn.Runtime/Analytics/IAPEvent.h"
 #include "Vorn.Runtime/Analytics/LevelEndSuccessEvent.h"
@@ -36,7 +37,7 @@ EventSetting AllButSocial()
 EventData ItemCategory(const std::string& scene)
 {
     EventData data = EventData::object();
-    data["item_category"] = scene;
+    data[AnalyticsNames::Recommended::ParameterItemCategory] = scene;
     return data;
 }
 } // namespace
@@ -44,16 +45,16 @@ EventData ItemCategory(const std::string& scene)
 void Analytics::LevelUp(int level, const std::string& character, const EventData& extra)
 {
     EventData data = EventData::object();
-    data["level"] = level;
-    data["character"] = character;
-    TrackAllFour("level_up", data, extra);
+    data[AnalyticsNames::Recommended::ParameterLevel] = level;
+    data[AnalyticsNames::Recommended::ParameterCharacter] = character;
+    TrackAllFour(AnalyticsNames::Recommended::EventLevelUp, data, extra);
 }
 
 void Analytics::UnlockAchievement(const std::string& achievementId, const EventData& extra)
 {
     EventData data = EventData::object();
-    data["achievement_id"] = achievementId;
-    TrackAllFour("unlock_achievement", data, extra);
+    data[AnalyticsNames::Recommended::ParameterAchievementId] = achievementId;
+    TrackAllFour(AnalyticsNames::Recommended::EventUnlockAchievement, data, extra);
 }
 
 void Analytics::LogLevelStart(int level, const std::string& levelName, const std::string& levelType,
@@ -61,14 +62,14 @@ void Analytics::LogLevelStart(int level, const std::string& levelName, const std
                               const EventData& extra)
 {
     EventData data = EventData::object();
-    data["level"] = level;
-    data["level_name"] = levelName;
-    data["item_category"] = levelType;
-    data["start_type"] = startType;
-    data["replay"] = isReplay ? "true" : "false";
+    data[AnalyticsNames::Recommended::ParameterLevel] = level;
+    data[AnalyticsNames::Recommended::ParameterLevelName] = levelName;
+    data[AnalyticsNames::Recommended::ParameterItemCategory] = levelType;
+    data[AnalyticsNames::SdkParam::StartType] = startType;
+    data[AnalyticsNames::SdkParam::Replay] = isReplay ? "true" : "false";
     if (!itemId.empty())
-        data["item_id"] = itemId;
-    TrackAllFour("level_start", data, extra);
+        data[AnalyticsNames::Recommended::ParameterItemId] = itemId;
+    TrackAllFour(AnalyticsNames::Recommended::EventLevelStart, data, extra);
 }
 
 void Analytics::LogLevelEnd(int level, const std::string& result, const std::string& levelName,
@@ -76,32 +77,32 @@ void Analytics::LogLevelEnd(int level, const std::string& result, const std::str
                             std::optional<int> step, std::optional<int> score, const EventData& extra)
 {
     EventData data = EventData::object();
-    data["level"] = level;
-    data["level_name"] = levelName;
-    data["item_category"] = levelType;
-    data["success"] = result == "success" ? "true" : "false";
-    data["result"] = result;
-    data["duration"] = duration;
+    data[AnalyticsNames::Recommended::ParameterLevel] = level;
+    data[AnalyticsNames::Recommended::ParameterLevelName] = levelName;
+    data[AnalyticsNames::Recommended::ParameterItemCategory] = levelType;
+    data[AnalyticsNames::Recommended::ParameterSuccess] = result == "success" ? "true" : "false";
+    data[AnalyticsNames::SdkParam::Result] = result;
+    data[AnalyticsNames::SdkParam::Duration] = duration;
     if (!itemId.empty())
-        data["item_id"] = itemId;
+        data[AnalyticsNames::Recommended::ParameterItemId] = itemId;
     if (step)
-        data["step"] = *step;
+        data[AnalyticsNames::SdkParam::Step] = *step;
     if (score)
-        data["score"] = *score;
-    TrackAllFour("level_end", data, extra);
+        data[AnalyticsNames::Recommended::ParameterScore] = *score;
+    TrackAllFour(AnalyticsNames::Recommended::EventLevelEnd, data, extra);
 }
 
 void Analytics::LevelFirstEnd(const std::string& levelType, const std::string& levelName, int level,
                               const std::string& result, int duration, const EventData& extra)
 {
     EventData data = EventData::object();
-    data["item_category"] = levelType;
-    data["level_name"] = levelName;
-    data["level"] = level;
-    data["success"] = result == "success" ? 1 : 0;
-    data["result"] = result;
-    data["duration"] = duration;
-    TrackAllFour("level_first_end", data, extra);
+    data[AnalyticsNames::Recommended::ParameterItemCategory] = levelType;
+    data[AnalyticsNames::Recommended::ParameterLevelName] = levelName;
+    data[AnalyticsNames::Recommended::ParameterLevel] = level;
+    data[AnalyticsNames::Recommended::ParameterSuccess] = result == "success" ? 1 : 0;
+    data[AnalyticsNames::SdkParam::Result] = result;
+    data[AnalyticsNames::SdkParam::Duration] = duration;
+    TrackAllFour(AnalyticsNames::SdkEvent::LevelFirstEnd, data, extra);
 }
 
 void Analytics::TrackLevelEndSuccessEvent(std::shared_ptr<const LevelEndSuccessEvent> levelEndSuccess)
@@ -155,12 +156,12 @@ void Analytics::SpendVirtualCurrency(const std::string& currencyName, int value,
 
 void Analytics::IAPImp(const std::string& scene, const EventData& extra)
 {
-    TrackAllFour("iap_imp", ItemCategory(scene), extra);
+    TrackAllFour(AnalyticsNames::SdkEvent::IAPImp, ItemCategory(scene), extra);
 }
 
 void Analytics::IAPClose(const std::string& scene, const EventData& extra)
 {
-    TrackAllFour("iap_close", ItemCategory(scene), extra);
+    TrackAllFour(AnalyticsNames::SdkEvent::IAPClose, ItemCategory(scene), extra);
 }
 
 void Analytics::IAPClick(const std::string& scene, const std::string& productId,
@@ -169,9 +170,9 @@ void Analytics::IAPClick(const std::string& scene, const std::string& productId,
     const std::string product =
         !basePlanId.empty() && !offerId.empty() ? productId + ":" + basePlanId + ":" + offerId : productId;
     EventData data = ItemCategory(scene);
-    data["item_name"] = product;
-    data["product_id"] = product;
-    TrackAllFour("iap_clk", data, extra);
+    data[AnalyticsNames::Recommended::ParameterItemName] = product;
+    data[AnalyticsNames::SdkParam::ProductId] = product;
+    TrackAllFour(AnalyticsNames::SdkEvent::IAPClick, data, extra);
 }
 
 void Analytics::IAPRetTrue(const std::string& scene, const std::string& productId, double value,
@@ -179,35 +180,35 @@ void Analytics::IAPRetTrue(const std::string& scene, const std::string& productI
                            bool isFree, const std::string& offerId)
 {
     EventData data = ItemCategory(scene);
-    data["item_name"] = productId;
-    data["product_id"] = productId;
-    data["value"] = value;
-    data["currency"] = currency;
+    data[AnalyticsNames::Recommended::ParameterItemName] = productId;
+    data[AnalyticsNames::SdkParam::ProductId] = productId;
+    data[AnalyticsNames::Recommended::ParameterValue] = value;
+    data[AnalyticsNames::Recommended::ParameterCurrency] = currency;
     data["order_id"] = orderId;
     data["type"] = type;
     data["isfree"] = isFree ? "1" : "0";
     if (!offerId.empty())
         data["basePlan"] = offerId;
-    Track("iap_ret_true", data, EventData(), AllButSocial());
+    Track(AnalyticsNames::SdkEvent::IAPRetTrue, data, EventData(), AllButSocial());
 }
 
 void Analytics::IAPRetFalse(const std::string& itemCategory, const std::string& productId,
                             const std::string& failReason)
 {
     EventData data = ItemCategory(itemCategory);
-    data["item_name"] = productId;
-    data["product_id"] = productId;
-    data["result"] = failReason;
-    TrackAllFour("iap_ret_false", data);
+    data[AnalyticsNames::Recommended::ParameterItemName] = productId;
+    data[AnalyticsNames::SdkParam::ProductId] = productId;
+    data[AnalyticsNames::SdkParam::Result] = failReason;
+    TrackAllFour(AnalyticsNames::SdkEvent::IAPRetFalse, data);
 }
 
 void Analytics::FirstIAP(const std::string& itemName, double value, const std::string& currency)
 {
     EventData data = EventData::object();
-    data["item_name"] = itemName;
-    data["value"] = value;
-    data["currency"] = currency;
-    TrackAllFour("first_iap", data);
+    data[AnalyticsNames::Recommended::ParameterItemName] = itemName;
+    data[AnalyticsNames::Recommended::ParameterValue] = value;
+    data[AnalyticsNames::Recommended::ParameterCurrency] = currency;
+    TrackAllFour(AnalyticsNames::SdkEvent::FirstIAP, data);
 }
 
 void Analytics::ProductIAP(const std::string& productName, const std::string& itemName, double value,
@@ -216,9 +217,9 @@ void Analytics::ProductIAP(const std::string& productName, const std::string& it
     std::string name = productName;
     std::replace(name.begin(), name.end(), '.', '_');
     EventData data = EventData::object();
-    data["item_name"] = itemName;
-    data["value"] = value;
-    data["currency"] = currency;
+    data[AnalyticsNames::Recommended::ParameterItemName] = itemName;
+    data[AnalyticsNames::Recommended::ParameterValue] = value;
+    data[AnalyticsNames::Recommended::ParameterCurrency] = currency;
     TrackAllFour("iap_" + name, data);
 }
 
@@ -250,16 +251,16 @@ void Analytics::IAPPurchase(double value, const std::string& productId, const st
                             const std::string& orderDate, const std::string& purchaseToken,
                             const std::string& receipt, bool isSandbox)
 {
-    IAPPurchaseReport("iap_purchase", value, productId, orderId, "IAP", orderDate, purchaseToken, receipt,
-                      isSandbox, USD);
+    IAPPurchaseReport(AnalyticsNames::SdkEvent::IAPPurchase, value, productId, orderId, "IAP", orderDate,
+                      purchaseToken, receipt, isSandbox, USD);
 }
 
 void Analytics::SubPurchase(double value, const std::string& productId, const std::string& orderId,
                             const std::string& orderDate, const std::string& purchaseToken,
                             const std::string& receipt, bool isSandbox)
 {
-    IAPPurchaseReport("sub_purchase", value, productId, orderId, "SUB", orderDate, purchaseToken, receipt,
-                      isSandbox, USD);
+    IAPPurchaseReport(AnalyticsNames::SdkEvent::SubPurchase, value, productId, orderId, "SUB", orderDate,
+                      purchaseToken, receipt, isSandbox, USD);
 }
 
 void Analytics::IAPPurchaseReport(const std::string& eventName, double value, const std::string& productId,
@@ -274,15 +275,15 @@ void Analytics::IAPPurchaseReport(const std::string& eventName, double value, co
 void Analytics::Tch001IAPRev(double value, const std::string& productId, const std::string& orderId,
                              const std::string& orderType, const std::string& payDate, bool isTest)
 {
-    TchRevenueEvent("tch_ad_rev_roas_001", IAPPlatform, value, productId, orderId, orderType, payDate,
-                    isTest ? "true" : "false", USD);
+    TchRevenueEvent(AnalyticsNames::SdkEvent::TchAdRevRoas001, IAPPlatform, value, productId, orderId,
+                    orderType, payDate, isTest ? "true" : "false", USD);
 }
 
 void Analytics::Tch02IAPRev(double value, const std::string& productId, const std::string& orderId,
                             const std::string& orderType, const std::string& payDate, bool isTest)
 {
-    TchRevenueEvent("tch_ad_rev_roas_02", IAPPlatform, value, productId, orderId, orderType, payDate,
-                    isTest ? "true" : "false", USD);
+    TchRevenueEvent(AnalyticsNames::SdkEvent::TchAdRevRoas02, IAPPlatform, value, productId, orderId,
+                    orderType, payDate, isTest ? "true" : "false", USD);
 }
 
 void Analytics::Tch001ADRev(double value, const std::string& mediationName)
@@ -292,7 +293,7 @@ void Analytics::Tch001ADRev(double value, const std::string& mediationName)
         TchAdAbnormalEvent(value, mediationName);
         return;
     }
-    TchRevenueEvent("tch_ad_rev_roas_001", mediationName, value, "", "", "", "", "", USD);
+    TchRevenueEvent(AnalyticsNames::SdkEvent::TchAdRevRoas001, mediationName, value, "", "", "", "", "", USD);
     if (TchFbMode() == TchFbModeEnum::Mode001)
     {
         Log::I("", "{0} --- Report Tch AdRev 001: {1}", TAG, value);
@@ -302,7 +303,7 @@ void Analytics::Tch001ADRev(double value, const std::string& mediationName)
 
 void Analytics::Tch02ADRev(double value, const std::string& mediationName)
 {
-    TchRevenueEvent("tch_ad_rev_roas_02", mediationName, value, "", "", "", "", "", USD);
+    TchRevenueEvent(AnalyticsNames::SdkEvent::TchAdRevRoas02, mediationName, value, "", "", "", "", "", USD);
     if (TchFbMode() == TchFbModeEnum::Mode02)
     {
         Log::I("", "{0} --- Report Tch AdRev 02: {1}", TAG, value);
@@ -322,10 +323,11 @@ void Analytics::TchRevenueEvent(const std::string& eventName, const std::string&
 void Analytics::TchAdAbnormalEvent(double value, const std::string& platform)
 {
     EventData data = EventData::object();
-    data["item_category"] = "tch_ad_rev_value_abnormal";
-    data["ad_platform"] = platform;
-    data["currency"] = USD;
-    data["value"] = value;
+    data[AnalyticsNames::Recommended::ParameterItemCategory] =
+        AnalyticsNames::SdkEvent::TchAdRevValueAbnormal;
+    data[AnalyticsNames::Recommended::ParameterAdPlatform] = platform;
+    data[AnalyticsNames::Recommended::ParameterCurrency] = USD;
+    data[AnalyticsNames::Recommended::ParameterValue] = value;
     LogDevAudit(data);
 }
 
@@ -340,6 +342,6 @@ void Analytics::LogDevAudit(const EventData& data)
     EventData built = data.is_object() ? data : EventData::object();
     built["country"] = AnalyticsEnvironment::CountryCode();
     built["network"] = AnalyticsEnvironment::InternetReachability();
-    Track("dev_audit", built, EventData(), EventSetting::FirebaseAndVorn());
+    Track(AnalyticsNames::SdkEvent::DevAudit, built, EventData(), EventSetting::FirebaseAndVorn());
 }
 } // namespace Vorn

@@ -71,9 +71,10 @@ void ReportCaught(const std::exception& e, bool toErrorLog)
 
 const std::set<std::string>& Analytics::PredefinedMidWareProperties()
 {
+    using P = UserProperty;
     static const std::set<std::string> names{
-        "user_id", "device_id", "first_open_time", "is_iap_user", "network",     "adjust_id", "android_id",
-        "idfv",    "idfa",      "att_status",      "noti_perm",   "firebase_id", "ad_id"};
+        P::UserId, P::DeviceId, P::FirstOpenTime, P::IsIapUser, P::Network,    P::AdjustId, P::AndroidId,
+        P::Idfv,   P::Idfa,     P::AttStatus,     P::NotiPerm,  P::FirebaseId, P::AdId};
     return names;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Analytics/IAttribution.h"
+#include "Vorn.Runtime/Analytics/AnalyticsNames.h"
 #include "Vorn.Runtime/Analytics/EventData.h"
 #include "Vorn.Runtime/Analytics/IAPOrderInfo.h"
 #include "Vorn.Runtime/Analytics/ITrackingEvent.h"
@@ -40,7 +41,7 @@ enum class ELevelResult : int32_t
 // per service (own agent, cloud analytics, attribution, social-network kit), routes each event to
 // the drivers its routing enables, and switches each driver from keeping to delivering when its
 // service has started. No failure of a driver or service reaches the caller.
-class Analytics
+class Analytics : public AnalyticsNames
 {
 public:
     static constexpr const char* TAG = "[YOT][VA]";

@@ -1,5 +1,7 @@
 #include "Vorn.Runtime/Analytics/FBPurchaseEvent.h"
 
+#include "Vorn.Runtime/Analytics/AnalyticsNames.h"
+
 #include <utility>
 
 namespace Vorn
@@ -10,9 +12,9 @@ EventData PurchaseData(double revenue, const std::string& currency, const std::s
                        const std::string& platform)
 {
     EventData data = EventData::object();
-    data["ad_platform"] = platform;
-    data["value"] = revenue;
-    data["currency"] = currency;
+    data[AnalyticsNames::Recommended::ParameterAdPlatform] = platform;
+    data[AnalyticsNames::Recommended::ParameterValue] = revenue;
+    data[AnalyticsNames::Recommended::ParameterCurrency] = currency;
     if (!contentId.empty())
         data["content_id"] = contentId;
     return data;

@@ -1,5 +1,7 @@
 #include "Vorn.Runtime/Analytics/IAPEvent.h"
 
+#include "Vorn.Runtime/Analytics/AnalyticsNames.h"
+
 #include <utility>
 
 namespace Vorn
@@ -11,10 +13,10 @@ EventData PurchaseData(double value, const std::string& currency, const std::str
                        bool sandbox)
 {
     EventData data = EventData::object();
-    data["platform"] = IAPEvent::GetPlatform();
-    data["value"] = value;
-    data["currency"] = currency;
-    data["product_id"] = productId;
+    data[AnalyticsNames::SdkParam::Platform] = IAPEvent::GetPlatform();
+    data[AnalyticsNames::Recommended::ParameterValue] = value;
+    data[AnalyticsNames::Recommended::ParameterCurrency] = currency;
+    data[AnalyticsNames::SdkParam::ProductId] = productId;
     data["order_type"] = orderType;
     data["order_id"] = orderId;
     data["trans_ts"] = orderDate;

@@ -1,5 +1,7 @@
 #include "Vorn.Runtime/Analytics/LevelEndSuccessEvent.h"
 
+#include "Vorn.Runtime/Analytics/AnalyticsNames.h"
+
 #include <string>
 
 namespace Vorn
@@ -9,7 +11,7 @@ namespace
 EventData LevelData(int level, const EventData& extra)
 {
     EventData data = extra.is_object() ? extra : EventData::object();
-    data["level"] = level;
+    data[AnalyticsNames::Recommended::ParameterLevel] = level;
     return data;
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "Vorn.Runtime/Analytics/MidWarePropertiesManager.h"
 
 #include "Vorn.Runtime/Analytics/AbstractEventDriver.h"
+#include "Vorn.Runtime/Analytics/AnalyticsNames.h"
 
 namespace Vorn
 {
@@ -15,29 +16,29 @@ void MidWarePropertiesManager::ReportUid(const std::string& uid)
     if (uid.empty())
         return;
     _vornEventDriver.SetUid(uid);
-    _vornEventDriver.AddProperty("user_id", uid);
+    _vornEventDriver.AddProperty(AnalyticsNames::UserProperty::UserId, uid);
     _firebaseEventDriver.SetUid(uid);
-    _firebaseEventDriver.AddProperty("user_id", uid);
+    _firebaseEventDriver.AddProperty(AnalyticsNames::UserProperty::UserId, uid);
 }
 
 void MidWarePropertiesManager::ReportBLevel(const std::string& level)
 {
-    Both("b_level", level);
+    Both(AnalyticsNames::UserProperty::BLevel, level);
 }
 
 void MidWarePropertiesManager::ReportBPlay(const std::string& play)
 {
-    Both("b_play", play);
+    Both(AnalyticsNames::UserProperty::BPlay, play);
 }
 
 void MidWarePropertiesManager::ReportAnalyticsExperimentGroup(const std::string& group)
 {
-    Both("vorn_analytics_exp", group);
+    Both(AnalyticsNames::UserProperty::VornAnalyticsExp, group);
 }
 
 void MidWarePropertiesManager::ReportSignUpMethod(const std::string& method)
 {
-    Both("sign_up_method", method);
+    Both(AnalyticsNames::UserProperty::SignUpMethod, method);
 }
 
 void MidWarePropertiesManager::ReportDeviceId(const std::string& deviceId)
@@ -45,22 +46,22 @@ void MidWarePropertiesManager::ReportDeviceId(const std::string& deviceId)
     if (deviceId.empty())
         return;
     _vornEventDriver.SetDeviceId(deviceId);
-    Both("device_id", deviceId);
+    Both(AnalyticsNames::UserProperty::DeviceId, deviceId);
 }
 
 void MidWarePropertiesManager::ReportFirstOpenTime(const std::string& time)
 {
-    Both("first_open_time", time);
+    Both(AnalyticsNames::UserProperty::FirstOpenTime, time);
 }
 
 void MidWarePropertiesManager::ReportIsIapUser(const std::string& isIapUser)
 {
-    Both("is_iap_user", isIapUser);
+    Both(AnalyticsNames::UserProperty::IsIapUser, isIapUser);
 }
 
 void MidWarePropertiesManager::ReportNetworkStatus(const std::string& status)
 {
-    Both("network", status);
+    Both(AnalyticsNames::UserProperty::Network, status);
 }
 
 void MidWarePropertiesManager::ReportAdjustId(const std::string& adjustId)
@@ -68,7 +69,7 @@ void MidWarePropertiesManager::ReportAdjustId(const std::string& adjustId)
     if (adjustId.empty())
         return;
     _vornEventDriver.SetAdjustId(adjustId);
-    _firebaseEventDriver.AddProperty("adjust_id", adjustId);
+    _firebaseEventDriver.AddProperty(AnalyticsNames::UserProperty::AdjustId, adjustId);
 }
 
 void MidWarePropertiesManager::ReportAndroidId(const std::string& androidId)
@@ -76,19 +77,19 @@ void MidWarePropertiesManager::ReportAndroidId(const std::string& androidId)
     if (androidId.empty())
         return;
     _vornEventDriver.SetAndroidId(androidId);
-    Both("android_id", androidId);
+    Both(AnalyticsNames::UserProperty::AndroidId, androidId);
 }
 
 void MidWarePropertiesManager::ReportAttStatus(const std::string& status)
 {
     if (!status.empty())
-        Both("att_status", status);
+        Both(AnalyticsNames::UserProperty::AttStatus, status);
 }
 
 void MidWarePropertiesManager::ReportNotiPerm(const std::string& status)
 {
     if (!status.empty())
-        Both("noti_perm", status);
+        Both(AnalyticsNames::UserProperty::NotiPerm, status);
 }
 
 void MidWarePropertiesManager::ReportGoogleAdId(const std::string& googleAdId)
@@ -96,7 +97,7 @@ void MidWarePropertiesManager::ReportGoogleAdId(const std::string& googleAdId)
     if (googleAdId.empty())
         return;
     _vornEventDriver.SetGoogleAdId(googleAdId);
-    Both("ad_id", googleAdId);
+    Both(AnalyticsNames::UserProperty::AdId, googleAdId);
 }
 
 void MidWarePropertiesManager::ReportIDFV(const std::string& idfv)
@@ -104,7 +105,7 @@ void MidWarePropertiesManager::ReportIDFV(const std::string& idfv)
     if (idfv.empty())
         return;
     _vornEventDriver.SetIDFV(idfv);
-    Both("idfv", idfv);
+    Both(AnalyticsNames::UserProperty::Idfv, idfv);
 }
 
 void MidWarePropertiesManager::ReportIDFA(const std::string& idfa)
@@ -112,12 +113,12 @@ void MidWarePropertiesManager::ReportIDFA(const std::string& idfa)
     if (idfa.empty())
         return;
     _vornEventDriver.SetIDFA(idfa);
-    Both("idfa", idfa);
+    Both(AnalyticsNames::UserProperty::Idfa, idfa);
 }
 
 void MidWarePropertiesManager::ReportUserCreatedTimestamp(const std::string& timestamp)
 {
     if (!timestamp.empty())
-        Both("user_created_timestamp", timestamp);
+        Both(AnalyticsNames::UserProperty::UserCreatedTimestamp, timestamp);
 }
 } // namespace Vorn

@@ -1,5 +1,7 @@
 #include "Vorn.Runtime/Analytics/ScreenViewEvent.h"
 
+#include "Vorn.Runtime/Analytics/AnalyticsNames.h"
+
 namespace Vorn
 {
 namespace
@@ -7,9 +9,9 @@ namespace
 EventData ScreenData(const std::string& screenName, const std::string& className)
 {
     EventData data = EventData::object();
-    data["screen_name"] = screenName;
+    data[AnalyticsNames::Recommended::ParameterScreenName] = screenName;
     if (!className.empty())
-        data["screen_class"] = className;
+        data[AnalyticsNames::Recommended::ParameterScreenClass] = className;
     return data;
 }
 
@@ -23,7 +25,8 @@ EventSetting CloudOnly()
 } // namespace
 
 ScreenViewEvent::ScreenViewEvent(const std::string& screenName, const std::string& className)
-    : TrackingEvent("screen_view", ScreenData(screenName, className), CloudOnly(), EventPriority::Default)
+    : TrackingEvent(AnalyticsNames::Recommended::EventScreenView, ScreenData(screenName, className),
+                    CloudOnly(), EventPriority::Default)
 {
 }
 } // namespace Vorn

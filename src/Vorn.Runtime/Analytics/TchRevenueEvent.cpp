@@ -1,5 +1,7 @@
 #include "Vorn.Runtime/Analytics/TchRevenueEvent.h"
 
+#include "Vorn.Runtime/Analytics/AnalyticsNames.h"
+
 #include <utility>
 
 namespace Vorn
@@ -17,11 +19,11 @@ EventData RevenueData(const std::string& platform, double value, const std::stri
                       const std::string& sandbox, const std::string& currency)
 {
     EventData data = EventData::object();
-    data["ad_platform"] = platform;
-    data["value"] = value;
-    data["currency"] = currency;
+    data[AnalyticsNames::Recommended::ParameterAdPlatform] = platform;
+    data[AnalyticsNames::Recommended::ParameterValue] = value;
+    data[AnalyticsNames::Recommended::ParameterCurrency] = currency;
     PutWhenSet(data, "order_type", orderType);
-    PutWhenSet(data, "product_id", productId);
+    PutWhenSet(data, AnalyticsNames::SdkParam::ProductId, productId);
     PutWhenSet(data, "order_id", orderId);
     PutWhenSet(data, "trans_ts", timestamp);
     PutWhenSet(data, "sandbox", sandbox);

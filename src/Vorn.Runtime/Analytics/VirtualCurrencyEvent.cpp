@@ -1,5 +1,7 @@
 #include "Vorn.Runtime/Analytics/VirtualCurrencyEvent.h"
 
+#include "Vorn.Runtime/Analytics/AnalyticsNames.h"
+
 #include <fmt/format.h>
 #include <utility>
 
@@ -12,14 +14,14 @@ EventData CurrencyData(const std::string& currencyName, int value, int balance, 
                        const EventData& extra)
 {
     EventData data = EventData::object();
-    data["virtual_currency_name"] = currencyName;
-    data["value"] = value;
-    data["balance"] = balance;
-    data["level_name"] = levelName;
-    data["item_name"] = itemName;
-    data["item_category"] = category;
+    data[AnalyticsNames::Recommended::ParameterVirtualCurrencyName] = currencyName;
+    data[AnalyticsNames::Recommended::ParameterValue] = value;
+    data[AnalyticsNames::SdkParam::Balance] = balance;
+    data[AnalyticsNames::Recommended::ParameterLevelName] = levelName;
+    data[AnalyticsNames::Recommended::ParameterItemName] = itemName;
+    data[AnalyticsNames::Recommended::ParameterItemCategory] = category;
     if (!scene.empty())
-        data["scene"] = scene;
+        data[AnalyticsNames::SdkParam::Scene] = scene;
     EventDataUtil::MergeInto(data, extra);
     return data;
 }
@@ -54,8 +56,8 @@ EarnVirtualCurrencyEvent::EarnVirtualCurrencyEvent(std::string currencyName, int
                                                    std::string category, std::string itemName,
                                                    const std::string& levelName, const std::string& scene,
                                                    const EventData& extra)
-    : VirtualCurrencyEvent("earn_virtual_currency", std::move(currencyName), value, balance,
-                           std::move(category), std::move(itemName), levelName, scene, extra)
+    : VirtualCurrencyEvent(AnalyticsNames::Recommended::EventEarnVirtualCurrency, std::move(currencyName),
+                           value, balance, std::move(category), std::move(itemName), levelName, scene, extra)
 {
 }
 
@@ -63,8 +65,8 @@ SpendVirtualCurrencyEvent::SpendVirtualCurrencyEvent(std::string currencyName, i
                                                      std::string category, std::string itemName,
                                                      const std::string& levelName, const std::string& scene,
                                                      const EventData& extra)
-    : VirtualCurrencyEvent("spend_virtual_currency", std::move(currencyName), value, balance,
-                           std::move(category), std::move(itemName), levelName, scene, extra)
+    : VirtualCurrencyEvent(AnalyticsNames::Recommended::EventSpendVirtualCurrency, std::move(currencyName),
+                           value, balance, std::move(category), std::move(itemName), levelName, scene, extra)
 {
 }
 } // namespace Vorn

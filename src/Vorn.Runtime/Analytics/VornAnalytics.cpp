@@ -1,5 +1,6 @@
 #include "Vorn.Runtime/Analytics/VornAnalytics.h"
 
+#include "Engine/Core/JsonInput.h"
 #include "Vorn.Runtime/Analytics/Analytics.h"
 #include "Vorn.Runtime/Analytics/AnalyticsAgentAndroid.h"
 #include "Vorn.Runtime/Analytics/AnalyticsCode.h"
@@ -285,7 +286,7 @@ void VornAnalytics::OnSDKCallback(const std::string& raw)
 void VornAnalytics::ParseJsonAndSendEvent(const std::string& json)
 {
     Log::I("", "{0} ------ ParseWithJson: json:\n{1}", Tag, json);
-    const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+    const nlohmann::json parsed = Engine::ParseJsonInput(json, "the agent's answer");
     if (parsed.is_discarded() || !parsed.is_object())
     {
         static const std::string marker = "\"msg\":\"";
@@ -312,8 +313,10 @@ void VornAnalytics::ReportWithCodeAndInfo(int code, const std::string& info)
     if (!AnalyticsEnvironment::IsNetAvailable())
         return;
     ReportAudit();
+    // A code without a name shows its number, as the enumeration's text form does.
     const char* name = AnalyticsCodeName(code);
-    Log::I("", "{0} ------ Get Code And Info: code:{1}[{2}]  \tinfo:{3}", Tag, code, name ? name : "", info);
+    Log::I("", "{0} ------ Get Code And Info: code:{1}[{2}]  \tinfo:{3}", Tag, code,
+           name ? std::string(name) : std::to_string(code), info);
     switch (code)
     {
     case static_cast<int>(AnalyticsCode::UPLOAD_FAIL):

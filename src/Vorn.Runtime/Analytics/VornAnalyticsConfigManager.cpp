@@ -1,6 +1,7 @@
 #include "Vorn.Runtime/Analytics/VornAnalyticsConfigManager.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/JsonInput.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Vorn.Runtime/Analytics/AnalyticsEnvironment.h"
 #include "Vorn.Runtime/Analytics/CloudPlatformState.h"
@@ -41,7 +42,7 @@ std::optional<VornAnalyticsExperimentData> VornAnalyticsConfigManager::Parse(con
 {
     if (json.empty())
         return std::nullopt;
-    const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+    const nlohmann::json parsed = Engine::ParseJsonInput(json, "the analytics experiment");
     if (parsed.is_discarded() || !parsed.is_object())
         return std::nullopt;
     return parsed.get<VornAnalyticsExperimentData>();

@@ -1,6 +1,7 @@
 #include "Vorn.Runtime/Log/Log.h"
 
 #include "Engine/Debug.h"
+#include "Engine/EscapeForLog.h"
 #include "Engine/Storage/PersistentData.h"
 #include "Vorn.Runtime/Utils/DateTime.h"
 #include "Vorn.Runtime/Utils/PlatformUtil.h"
@@ -227,7 +228,8 @@ void Log::Log2File(std::string_view message)
                 return;
             }
         }
-        std::string line(message);
+        // One message, one line: text from outside must not forge lines of its own.
+        std::string line = Engine::EscapeForLog(message);
         line += '\n';
         if (!WriteAll(state.fd, line))
             Engine::Debug::LogError(std::string("LogToCache() ") + std::strerror(errno));

@@ -1,5 +1,6 @@
 #include "Vorn.Runtime/RemoteConfig/ABParamData.h"
 
+#include "Engine/Core/JsonInput.h"
 #include "Engine/Debug.h"
 #include "Vorn.Runtime/Analytics/Analytics.h"
 #include "Vorn.Runtime/Log/Log.h"
@@ -29,15 +30,11 @@ std::string MemberText(const nlohmann::ordered_json& member)
 std::optional<ABParamData> ABParamData::Parse(std::string_view value)
 {
     Log::I("--- ABParamData.Parse: " + std::string(value));
-    nlohmann::ordered_json document;
-    try
+    std::string error;
+    const nlohmann::ordered_json document = Engine::ParseOrderedJsonInput(value, "the A/B parameter", &error);
+    if (document.is_discarded())
     {
-        document = nlohmann::ordered_json::parse(value);
-    }
-    catch (const nlohmann::json::exception& e)
-    {
-        std::string report =
-            "[AB] --- Parse AB Param Error -> Value: " + std::string(value) + "\n" + e.what();
+        std::string report = "[AB] --- Parse AB Param Error -> Value: " + std::string(value) + "\n" + error;
         Analytics::LogCrashlytics(report, true);
         Engine::Debug::Log(report);
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "Vorn.Runtime/RemoteConfig/RemoteConfigLocalCacheIO.h"
 
+#include "Engine/Core/JsonInput.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Vorn.Runtime/Log/Log.h"
 #include "Vorn.Runtime/RemoteConfig/RemoteConfigLocalCache.h"
@@ -31,7 +32,7 @@ std::string RemoteConfigLocalCache::ToJson() const
 
 std::optional<RemoteConfigLocalCache> RemoteConfigLocalCache::FromJson(std::string_view json)
 {
-    nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
+    nlohmann::json document = Engine::ParseJsonInput(json, "the remote configuration cache");
     if (!document.is_object())
         return std::nullopt;
     RemoteConfigLocalCache cache;

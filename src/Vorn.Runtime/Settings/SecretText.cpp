@@ -1,5 +1,7 @@
 #include "Vorn.Runtime/Settings/SecretText.h"
 
+#include "Engine/Core/JsonInput.h"
+
 #include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
@@ -66,7 +68,7 @@ std::string SecretText::Redact(std::string_view text)
                     [&](std::string_view name) { return text.find(name) != std::string_view::npos; });
     if (!namesSecret)
         return std::string(text);
-    nlohmann::ordered_json document = nlohmann::ordered_json::parse(text, nullptr, false);
+    nlohmann::ordered_json document = Engine::ParseOrderedJsonInput(text, "a text to redact");
     if (document.is_discarded())
         return "<hidden>";
     RedactMembers(document);

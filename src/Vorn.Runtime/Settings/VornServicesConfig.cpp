@@ -1,5 +1,6 @@
 #include "Vorn.Runtime/Settings/VornServicesConfig.h"
 
+#include "Engine/Core/JsonInput.h"
 #include "Engine/Debug.h"
 #include "Vorn.Runtime/Settings/Internal/JsonRead.h"
 
@@ -83,7 +84,7 @@ void from_json(const nlohmann::json& j, VornAdSettings& s)
 
 std::optional<VornServicesConfig> VornServicesConfig::Parse(std::string_view json)
 {
-    nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
+    nlohmann::json document = Engine::ParseJsonInput(json, "the services config");
     if (!document.is_object())
     {
         Engine::Debug::LogError("[Vorn] VornServicesConfig: the services config is not a JSON object");

@@ -1,5 +1,6 @@
 #include "Vorn.Runtime/Settings/VornSettings.h"
 
+#include "Engine/Core/JsonInput.h"
 #include "Engine/Debug.h"
 #include "Vorn.Runtime/Settings/Internal/JsonRead.h"
 #include "Vorn.Runtime/Settings/VornResources.h"
@@ -77,7 +78,7 @@ std::unique_ptr<VornSettings>& Held()
 
 std::optional<VornSettings> VornSettings::Parse(std::string_view json)
 {
-    nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
+    nlohmann::json document = Engine::ParseJsonInput(json, "the SDK settings");
     if (!document.is_object())
     {
         Engine::Debug::LogError("[Vorn] VornSettings: the settings asset is not a JSON object");

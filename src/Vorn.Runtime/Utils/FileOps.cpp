@@ -162,11 +162,23 @@ bool FileOps::Write(const fs::path& file, std::span<const uint8_t> data, EFileRe
     return true;
 }
 
-std::future<std::optional<Bytes>> FileOps::ReadAsync(fs::path file, EFileReport report)
+std::future<FileReadResult> FileOps::ReadAsync(fs::path file, EFileReport report)
 {
-    auto promise = std::make_shared<std::promise<std::optional<Bytes>>>();
+    auto promise = std::make_shared<std::promise<FileReadResult>>();
     auto future = promise->get_future();
-    ThreadPool::Run([promise, file = std::move(file), report] { promise->set_value(Read(file, report)); });
+    ThreadPool::Run(
+        [promise, file = std::move(file), report]
+        {
+            FileReadResult result;
+            std::error_code ec;
+            result.bytes = ReadAll(file, ec);
+            if (ec)
+            {
+                Report(report, "read", file, ec);
+                result.error = "read " + file.string() + ": " + ec.message();
+            }
+            promise->set_value(std::move(result));
+        });
     return future;
 }
 

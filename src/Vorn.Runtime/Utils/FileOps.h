@@ -5,6 +5,7 @@
 #include <future>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,16 @@ enum class EFileReport
 
 using Bytes = std::vector<uint8_t>;
 
+// What an asynchronous read gives: the bytes, nothing for a missing file, or why an existing
+// file could not be read (so a caller tells unreadable from missing).
+struct FileReadResult
+{
+    std::optional<Bytes> bytes;
+    std::string error;
+
+    bool Failed() const { return !error.empty(); }
+};
+
 // The file operations behind the SDK's and the game's FileUtil. Every write goes to a temporary
 // file in the target's folder, is flushed to the disk and renamed over the target, so a crash or
 // two overlapping writes leave the old or a new file, never a torn one.
@@ -30,7 +41,7 @@ public:
     static std::optional<Bytes> Read(const std::filesystem::path& file, EFileReport report);
     // false after a logged failure.
     static bool Write(const std::filesystem::path& file, std::span<const uint8_t> data, EFileReport report);
-    static std::future<std::optional<Bytes>> ReadAsync(std::filesystem::path file, EFileReport report);
+    static std::future<FileReadResult> ReadAsync(std::filesystem::path file, EFileReport report);
     static std::future<bool> WriteAsync(std::filesystem::path file, Bytes data, EFileReport report);
 
     static bool CreateDir(const std::filesystem::path& path, bool clean, bool keepMeta, EFileReport report);

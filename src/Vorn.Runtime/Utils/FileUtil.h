@@ -34,7 +34,7 @@ public:
     {
         return Detail::FileOps::Read(file, kReport);
     }
-    static std::future<std::optional<Bytes>> ReadFileAsync(std::filesystem::path file)
+    static std::future<Vorn::Detail::FileReadResult> ReadFileAsync(std::filesystem::path file)
     {
         return Detail::FileOps::ReadAsync(std::move(file), kReport);
     }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Engine/Core/JsonInput.h"
 #include "Vorn.Runtime/Log/Log.h"
 
 #include <exception>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -38,7 +40,11 @@ public:
             return T{};
         try
         {
-            return nlohmann::json::parse(text).get<T>();
+            std::string error;
+            const nlohmann::json json = Engine::ParseJsonInput(text, "a JSON text", &error);
+            if (json.is_discarded())
+                throw std::runtime_error(error);
+            return json.get<T>();
         }
         catch (...)
         {

@@ -1,6 +1,7 @@
 #include "VornFramework/Extensions/EngineExtensions.h"
 
 #include "Engine/Render/Sprite.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Selectable.h"
 
@@ -64,5 +65,13 @@ std::shared_ptr<Engine::Sprite>
 EngineExtensions::Convert2Sprite(const std::shared_ptr<Engine::Texture>& texture)
 {
     return texture ? Engine::Sprite::FromTexture(texture, texture->Name()) : nullptr;
+}
+
+std::shared_ptr<Engine::Texture> EngineExtensions::Convert2Texture2D(const Engine::Sprite& sprite)
+{
+    if (sprite.IsBlank())
+        return nullptr;
+    const SDL_Rect& rect = sprite.TextureRect();
+    return Engine::Texture::FromRegion(*sprite.GetTexture(), rect.x, rect.y, rect.w, rect.h, sprite.Name());
 }
 } // namespace VornFramework

@@ -53,5 +53,7 @@ public:
     static float GetAspectRatio(const Engine::Sprite& sprite);
     // A sprite over the whole texture.
     static std::shared_ptr<Engine::Sprite> Convert2Sprite(const std::shared_ptr<Engine::Texture>& texture);
+    // A new texture of the sprite region's size holding its pixels; null for a blank sprite.
+    static std::shared_ptr<Engine::Texture> Convert2Texture2D(const Engine::Sprite& sprite);
 };
 } // namespace VornFramework

@@ -41,7 +41,7 @@ public:
     {
         return Vorn::Detail::FileOps::Read(file, kReport);
     }
-    static std::future<std::optional<Bytes>> ReadFileAsync(std::filesystem::path file)
+    static std::future<Vorn::Detail::FileReadResult> ReadFileAsync(std::filesystem::path file)
     {
         return Vorn::Detail::FileOps::ReadAsync(std::move(file), kReport);
     }

@@ -147,6 +147,22 @@ TEST(BundleTest, TamperedTruncatedOrMalformedBundlesAreRejected)
              m["entries"][2] = m["entries"][0];
              return WithManifest(b, m.dump());
          }},
+        {"manifest nested past the limit",
+         [](const std::string& b)
+         {
+             return WithManifest(b, R"({"entries": [], "x": )" + std::string(50000, '[') +
+                                        std::string(50000, ']') + "}");
+         }},
+        {"overlapping entries",
+         [](const std::string& b)
+         {
+             // The second entry repeats the first one's bytes: each alone would pass its digest.
+             auto m = ManifestOf(b);
+             m["entries"][1]["offset"] = m["entries"][0]["offset"];
+             m["entries"][1]["size"] = m["entries"][0]["size"];
+             m["entries"][1]["sha256"] = m["entries"][0]["sha256"];
+             return WithManifest(b, m.dump());
+         }},
         {"digest swapped",
          [](const std::string& b)
          {

@@ -3,6 +3,7 @@
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Instantiate.h"
+#include "Engine/Core/Internal/TemplateBuilder.h"
 #include "Engine/Core/JsonMath.h"
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/TempDir.h"
@@ -128,8 +129,18 @@ TEST_F(TemplateTest, BrokenTemplateGivesOneLineNamingTheKeyAndAnEmptyObject)
         const char* expectedDetail;
         const char* expectedName;
     };
+    // One level past the cap: the root and MaxTemplateDepth generations of children.
+    std::string deepChildren = R"({"name": "P", "children": [)";
+    for (size_t i = 1; i < Engine::Detail::MaxTemplateDepth; ++i)
+        deepChildren += R"({"name": "C", "children": [)";
+    deepChildren += R"({"name": "C"})";
+    for (size_t i = 0; i < Engine::Detail::MaxTemplateDepth; ++i)
+        deepChildren += "]}";
+    const std::string deepJson = std::string(40000, '[') + std::string(40000, ']');
     const Case cases[] = {
         {"{ not json", "not valid JSON", "Broken"},
+        {deepJson.c_str(), "not valid JSON: nested deeper than 64 levels", "Broken"},
+        {deepChildren.c_str(), "objects nested deeper than 24", "P"},
         {"[1, 2]", "expected an object", "Broken"},
         {R"({"name": 5})", "name: expected a string", "Broken"},
         {R"({"name": "P", "active": "yes"})", "active: expected true or false", "P"},

@@ -73,6 +73,42 @@ TEST_F(SdlRenderBackendTest, DrawsTheListOffscreenAndSavesItAsPng)
     SDL_FreeSurface(saved);
 }
 
+TEST_F(SdlRenderBackendTest, ARegionCopyHoldsThePixelsOfThatRegion)
+{
+    // Red on the left half, half-transparent green on the right.
+    SDL_Surface* halves = SurfaceOps::CreateSurface(4, 4);
+    SDL_FillRect(halves, nullptr, 0xffff0000);
+    SDL_Rect right{2, 0, 2, 4};
+    SDL_FillRect(halves, &right, 0x8000ff00);
+    auto source = Texture::FromSurface(halves, "halves");
+    SDL_FreeSurface(halves);
+    ASSERT_TRUE(source);
+
+    auto copy = Texture::FromRegion(*source, 2, 1, 2, 2, "right");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Width(), 2);
+    EXPECT_EQ(copy->Height(), 2);
+    // Cut to fit the source; nothing left is refused.
+    auto corner = Texture::FromRegion(*source, 3, 3, 10, 10, "corner");
+    ASSERT_TRUE(corner);
+    EXPECT_EQ(corner->Width() * 10 + corner->Height(), 11);
+    EXPECT_FALSE(Texture::FromRegion(*source, 4, 0, 2, 2, "outside"));
+
+    DrawList& list = Renderer::FrameList();
+    list.Clear();
+    list.AddQuad(copy->Id(), {0, 0, 2, 2}, {0, 0, 100, 100}, 0xffffffff);
+    std::string path = (dir / "copy.png").string();
+    Renderer::RequestScreenshot(path);
+    EXPECT_TRUE(Renderer::EndFrame());
+    SDL_Surface* saved = IMG_Load(path.c_str());
+    ASSERT_NE(saved, nullptr);
+    // The copy kept the region's alpha: half green over the black clear colour.
+    const uint32_t pixel = PixelAt(saved, 50, 50);
+    EXPECT_EQ(pixel >> 16 & 0xff, 0u);
+    EXPECT_NEAR(int(pixel >> 8 & 0xff), 128, 2);
+    SDL_FreeSurface(saved);
+}
+
 TEST_F(SdlRenderBackendTest, AnUnwritableScreenshotIsReportedAsFailed)
 {
     Renderer::FrameList().Clear();

@@ -42,6 +42,7 @@ TEST(PreferenceStoreTest, TypedValuesAreSeenBeforeFlushAndSurviveReopen)
         store.SetFloat("volume", 0.25f);
         store.SetString("player", std::string("{\"level\":12}\0tail", 17));
         store.SetString("empty", "");
+        store.SetLong("stamp", 4070908800);
 
         // Unflushed sets are visible at once; a mismatched type reads as the default.
         EXPECT_EQ(store.GetInt("coins"), 350);
@@ -51,6 +52,9 @@ TEST(PreferenceStoreTest, TypedValuesAreSeenBeforeFlushAndSurviveReopen)
         EXPECT_TRUE(store.HasKey("empty"));
         EXPECT_FALSE(store.HasKey("missing"));
         EXPECT_EQ(store.GetInt("missing", 7), 7);
+        // A long reads only as a long; an int reads widened.
+        EXPECT_EQ(store.GetInt("stamp", -1), -1);
+        EXPECT_EQ(store.GetLong("coins"), 350);
 
         // A second connection sees only what was flushed.
         EXPECT_FALSE(PreferenceStore(file).HasKey("coins"));
@@ -63,6 +67,7 @@ TEST(PreferenceStoreTest, TypedValuesAreSeenBeforeFlushAndSurviveReopen)
     EXPECT_EQ(reopened.GetString("player"), std::string("{\"level\":12}\0tail", 17));
     EXPECT_TRUE(reopened.HasKey("empty"));
     EXPECT_EQ(reopened.GetString("empty", "x"), "");
+    EXPECT_EQ(reopened.GetLong("stamp"), 4070908800);
 }
 
 TEST(PreferenceStoreTest, OverwriteWithOtherTypeDeleteAndDeleteAllPersistAfterFlush)

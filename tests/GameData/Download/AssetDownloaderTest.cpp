@@ -287,6 +287,9 @@ TEST(UrlRulesTest, LogFormsAndAcceptedAddresses)
     EXPECT_EQ(UrlRules::ForLog("https://user:pw@cdn.example.com:8443/a/b.json?token=x#frag"),
               "https://cdn.example.com:8443/a/b.json");
     EXPECT_EQ(UrlRules::ForLog("not a url?token=x"), "not a url");
+    // A remote address with a line break must not forge a log line.
+    EXPECT_EQ(UrlRules::ForLog("https://cdn.example.com/a\r\n[Download] done"),
+              "https://cdn.example.com/a\\r\\n[Download] done");
     struct Case
     {
         const char* url;

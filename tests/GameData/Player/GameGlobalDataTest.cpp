@@ -99,8 +99,9 @@ TEST_F(GameGlobalDataTest, NegativeCoinRewardMovesTheFreeTotalByTheRealChange)
     EXPECT_EQ(events_, (Strings{"coin 0", "items"}));
 }
 
-// Each item reports its own method, whatever came before it in the list.
-TEST_F(GameGlobalDataTest, TransactionMethodBelongsToEachItem)
+// One method for the whole grant, whatever the order of the items: IAP with a product, else Ads
+// for an ad reward, else Default.
+TEST_F(GameGlobalDataTest, TransactionMethodIsOneForTheWholeGrant)
 {
     struct Case
     {
@@ -113,15 +114,19 @@ TEST_F(GameGlobalDataTest, TransactionMethodBelongsToEachItem)
         {"90001,100|90005,2",
          "coins_100",
          false,
-         {"earn coin 100 bal 200 iap_buy/sku test", "earn hint 2 bal 4 reward/ test"}},
+         {"earn coin 100 bal 200 iap_buy/sku test", "earn hint 2 bal 4 iap_buy/sku test"}},
         {"90005,2|90001,100",
          "coins_100",
-         false,
-         {"earn hint 2 bal 4 reward/ test", "earn coin 100 bal 200 iap_buy/sku test"}},
-        {"90004,1|90001,10",
+         true,
+         {"earn hint 2 bal 4 iap_buy/sku test", "earn coin 100 bal 200 iap_buy/sku test"}},
+        {"90001,10|90004,1",
          "",
          true,
-         {"earn shuffle 1 bal 3 reward/ads test", "earn coin 10 bal 110 reward/ test"}},
+         {"earn coin 10 bal 110 reward/ads test", "earn shuffle 1 bal 3 reward/ads test"}},
+        {"90004,1|90001,10",
+         "",
+         false,
+         {"earn shuffle 1 bal 3 reward/ test", "earn coin 10 bal 110 reward/ test"}},
     };
     for (const auto& c : cases)
     {

@@ -79,6 +79,11 @@ TEST_F(PlayerDataVersionHandlerTest, LoadCases)
          {40, 0, 0, 12, 11, 0, 1, 0, 0, 0, 0, 0},
          true,
          false},
+        {"stored, bLevel at the 32-bit maximum follows level",
+         [](auto& s) { s.SetString(PlayerDataV2::SAVE_KEY, R"({"level":5,"bLevel":2147483647})"); },
+         {0, 0, 0, 5, 4, 0, 0, 0, 0, 0, 0, 0},
+         true,
+         false},
         {"stored, consistent, unknown keys ignored",
          [](auto& s) {
              s.SetString(PlayerDataV2::SAVE_KEY, R"({ "level": 12, "bLevel": 11, "star": 7, "extra": [1] })");
@@ -114,6 +119,15 @@ TEST_F(PlayerDataVersionHandlerTest, LoadCases)
          false},
         {"unreadable text: backed up, new record",
          [&](auto& s) { s.SetString(PlayerDataV2::SAVE_KEY, unreadable); },
+         {100, 100, 0, 1, 1, 0, 2, 2, 2, 0, 0, 0},
+         true,
+         true},
+        {"nested past the limit: backed up, new record",
+         [](auto& s)
+         {
+             s.SetString(PlayerDataV2::SAVE_KEY,
+                         "{\"level\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+         },
          {100, 100, 0, 1, 1, 0, 2, 2, 2, 0, 0, 0},
          true,
          true},

@@ -186,6 +186,12 @@ TEST_F(MainLevelConfigTest, ARefusedOrFailedFileKeepsTheOldOne)
          Arrange(1).substr(0, Arrange(1).size() - 2) +
              R"(,{"ID":7,"Width":3,"Height":1,"LayoutBitArray":"111"}]})",
          false, "level 2 (ID 7) fails its record check"},
+        {"nested past the limit", R"({"Datas":)" + std::string(70000, '[') + std::string(70000, ']') + "}",
+         false, "the downloaded config is refused, the one in use stays: nested deeper than 64 levels"},
+        {"a level past the picture kinds cap",
+         Arrange(1).substr(0, Arrange(1).size() - 2) +
+             R"(,{"ID":8,"Width":2,"Height":1,"TileTypeNum":600,"TileTypeRate":"1:2","LayoutBitArray":"11"}]})",
+         false, "8 picture kind count 600 is outside 0..512"},
         {"truncated", Arrange(50), true, "下载失败，超出重试次数"},
     };
     for (const Case& c : cases)
@@ -214,6 +220,42 @@ TEST_F(MainLevelConfigTest, ARefusedOrFailedFileKeepsTheOldOne)
         EXPECT_FALSE(Prefs().HasKey("main_level_arrange_timestamp"));
         EXPECT_TRUE(LogContains(c.logged));
     }
+}
+
+TEST_F(MainLevelConfigTest, ADamagedCacheIsFetchedAgainUnderTheSameStamp)
+{
+    Prefs().SetInt("main_level_arrange_timestamp", static_cast<int>(Stamp2025));
+    std::filesystem::create_directories(Engine::PersistentData::Path() / "config");
+    std::ofstream(Engine::PersistentData::Path() / "config" / "main_level_arrange.json") << R"({"Datas":[{)";
+    WriteContent("level/main_level_arrange.json", Arrange(3));
+    StampOnServer("20250101T000000");
+    auto store = Build();
+    EXPECT_TRUE(LogContains("the cached config is not used"));
+    EXPECT_FALSE(Prefs().HasKey("main_level_arrange_timestamp"));
+
+    FetchSucceeded();
+    EXPECT_EQ(Requests(LevelPath), 1u);
+    EXPECT_EQ(Levels(*store), 3u);
+    EXPECT_EQ(Prefs().GetInt("main_level_arrange_timestamp"), Stamp2025);
+}
+
+TEST_F(MainLevelConfigTest, AStampPast2038IsKeptWholeAndDownloadsOnce)
+{
+    auto store = Build();
+    WriteContent("level/main_level_arrange.json", Arrange(2));
+    // 2099-01-01 00:00:00 UTC.
+    constexpr int64_t Stamp2099 = 4070908800;
+    StampOnServer("20990101T000000");
+    FetchSucceeded();
+    FetchSucceeded();
+    EXPECT_EQ(Requests(LevelPath), 1u);
+    EXPECT_EQ(store->ConfigFireStoreTimeStamp(), Stamp2099);
+    EXPECT_EQ(Engine::PreferenceStore(Prefs().File()).GetLong("main_level_arrange_timestamp"), Stamp2099);
+
+    StampOnServer("20990102T000000");
+    FetchSucceeded();
+    EXPECT_EQ(Requests(LevelPath), 2u);
+    EXPECT_EQ(store->ConfigFireStoreTimeStamp(), Stamp2099 + 86400);
 }
 
 TEST_F(MainLevelConfigTest, TheStampCheckWaitsForTheInternetEveryEightSeconds)

@@ -100,7 +100,9 @@ TEST_F(LocalRemoteConfigServiceTest, ABrokenFileFailsTheFetchAndKeepsTheValues)
     LocalRemoteConfigService service(FileOptions());
     FetchAndActivate(service);
     EngineTest::LogCapture log;
-    for (const char* broken : {"{\"a\":", "[1,2]", ""})
+    // A value nested 65,000 deep would overflow the stack where values are dumped.
+    const std::string deep = "{\"a\":" + std::string(65000, '[') + std::string(65000, ']') + "}";
+    for (const std::string& broken : {std::string("{\"a\":"), std::string("[1,2]"), std::string(), deep})
     {
         Write(dir / "data" / "remote_config.json", broken);
         Outcome outcome = FetchAndActivate(service);
@@ -109,7 +111,8 @@ TEST_F(LocalRemoteConfigServiceTest, ABrokenFileFailsTheFetchAndKeepsTheValues)
         EXPECT_EQ(service.GetValue("a").text, "1");
         EXPECT_EQ(service.LastFetchStatus(), Platform::ERemoteFetchStatus::Failure);
     }
-    EXPECT_EQ(log.Problems().size(), 3u);
+    EXPECT_EQ(log.Problems().size(), 5u);
+    EXPECT_EQ(log.CountContaining("[Json] the remote values refused: nested deeper than 64 levels"), 1u);
 }
 
 TEST_F(LocalRemoteConfigServiceTest, AYoungFetchIsAnsweredFromWhatWasFetched)

@@ -240,6 +240,16 @@ TEST_F(VornAnalyticsTest, OfflineErrorsSendNothingAndOtherMessagesAreIgnored)
     EXPECT_TRUE(DevAudits().empty());
 }
 
+TEST_F(VornAnalyticsTest, ACodeWithoutANameIsLoggedByItsNumber)
+{
+    StartAgentWithErrorMessages();
+    Vorn::Log::SetLogLevel(Vorn::LogLevel::Info);
+    PluginSays(77, "odd");
+    PluginSays(-1, "named");
+    EXPECT_TRUE(LogContains("[VA] ------ Get Code And Info: code:77[77]  \tinfo:odd"));
+    EXPECT_TRUE(LogContains("[VA] ------ Get Code And Info: code:-1[ENGINE"));
+}
+
 TEST_F(VornAnalyticsTest, AMalformedMessageGoesToCrashReportingAndAsAnEngineAudit)
 {
     StartAgentWithErrorMessages();

@@ -182,6 +182,14 @@ TEST_F(LogTest, OneFilePerRunNamedByFirstWrite)
     EXPECT_EQ(EngineTest::ReadAll(files[1]), "[A]::three\n");
 }
 
+TEST_F(LogTest, FileHoldsOneLinePerMessage)
+{
+    Log::E("A", "value: {0}", "x\r\n[A]::forged");
+    auto files = LogFiles();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(EngineTest::ReadAll(files[0]), "[A]::value: x\\r\\n[A]::forged\n");
+}
+
 TEST_F(LogTest, FolderAndFileAreOwnerOnly)
 {
     Log::E("A", "secret-ish");

@@ -59,9 +59,10 @@ TEST_F(SdkFileUtilTest, CreateDirCleanAndNested)
     EXPECT_TRUE(FileUtil::CreateDir(_dir / "one" / "two" / "three"));
     EXPECT_TRUE(fs::is_directory(_dir / "one" / "two" / "three"));
     ASSERT_TRUE(FileUtil::WriteFileAsync(_dir / "one" / "f.txt", std::string_view("abc")).get());
-    auto bytes = FileUtil::ReadFileAsync(_dir / "one" / "f.txt").get();
-    ASSERT_TRUE(bytes.has_value());
-    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "abc");
+    auto read = FileUtil::ReadFileAsync(_dir / "one" / "f.txt").get();
+    ASSERT_TRUE(read.bytes.has_value());
+    EXPECT_FALSE(read.Failed());
+    EXPECT_EQ(std::string(read.bytes->begin(), read.bytes->end()), "abc");
     EXPECT_TRUE(Errors().empty());
 }
 } // namespace

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <gtest/gtest.h>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -104,30 +105,38 @@ TEST_F(MessagingTest, DispatcherRunsQueuedAndDelayedActionsOnTheMainThread)
 
 TEST_F(MessagingTest, RunAsyncNeverMakesTheCallerWait)
 {
-    std::mutex m;
-    std::condition_variable cv;
-    bool release = false;
-    std::atomic<int> done{0};
+    // Shared with the workers, not borrowed from this frame: a worker still unlocking the mutex
+    // after its last count must not outlive what it touches.
+    struct Gate
+    {
+        std::mutex m;
+        std::condition_variable cv;
+        bool release = false;
+        std::atomic<int> done{0};
+    };
+    auto gate = std::make_shared<Gate>();
     // Twice as many actions as workers, all blocked: the caller still returns at once.
     for (int i = 0; i < 16; ++i)
         Vorn::MainThreadDispatcher::RunAsync(
-            [&]
+            [gate]
             {
-                std::unique_lock lock(m);
-                cv.wait(lock, [&] { return release; });
-                ++done;
+                {
+                    std::unique_lock lock(gate->m);
+                    gate->cv.wait(lock, [&] { return gate->release; });
+                }
+                ++gate->done;
             });
-    EXPECT_EQ(done.load(), 0);
+    EXPECT_EQ(gate->done.load(), 0);
     {
-        std::lock_guard lock(m);
-        release = true;
+        std::lock_guard lock(gate->m);
+        gate->release = true;
     }
-    cv.notify_all();
+    gate->cv.notify_all();
     // Bounded wait for the real worker threads.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (done.load() < 16 && std::chrono::steady_clock::now() < deadline)
+    while (gate->done.load() < 16 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::yield();
-    EXPECT_EQ(done.load(), 16);
+    EXPECT_EQ(gate->done.load(), 16);
 }
 
 TEST_F(MessagingTest, ReachabilityProbe)

@@ -2,7 +2,11 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Render/NullRenderBackend.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Render/Sprite.h"
+#include "Engine/Render/SurfaceOps.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Selectable.h"
 #include "VornFramework/Extensions/UIUtil.h"
@@ -78,6 +82,23 @@ TEST_F(EngineExtensionsTest, GetOrAddComponentAndConversions)
     Engine::Sprite wide("wide", nullptr, SDL_Rect{0, 0, 200, 100});
     EXPECT_FLOAT_EQ(EngineExtensions::GetAspectRatio(wide), 2.0f);
     EXPECT_EQ(EngineExtensions::Convert2Sprite(nullptr), nullptr);
+    {
+        // A texture of the sprite region's size; none for a blank sprite.
+        Engine::Renderer::SetBackend(std::make_unique<Engine::NullRenderBackend>());
+        SDL_Surface* surface = Engine::SurfaceOps::CreateSurface(8, 8);
+        auto sheet = Engine::Texture::FromSurface(surface, "sheet");
+        SDL_FreeSurface(surface);
+        Engine::Sprite icon("icon", sheet, SDL_Rect{2, 1, 3, 5});
+        auto copy = EngineExtensions::Convert2Texture2D(icon);
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->Width(), 3);
+        EXPECT_EQ(copy->Height(), 5);
+        EXPECT_EQ(copy->Name(), "icon");
+        EXPECT_EQ(EngineExtensions::Convert2Texture2D(*Engine::Sprite::Blank()), nullptr);
+        copy.reset();
+        sheet.reset();
+        Engine::Renderer::Shutdown();
+    }
     EXPECT_TRUE(EngineExtensions::IsNullOrEmpty(""));
     EXPECT_TRUE(EngineExtensions::IsNullOrEmpty(static_cast<const char*>(nullptr)));
     EXPECT_FALSE(EngineExtensions::IsNullOrEmpty("x"));

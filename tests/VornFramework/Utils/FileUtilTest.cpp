@@ -34,7 +34,9 @@ protected:
 TEST_F(GameFileUtilTest, MissingFileReadsAsNothing)
 {
     EXPECT_FALSE(FileUtil::ReadFile(_dir / "none.json").has_value());
-    EXPECT_FALSE(FileUtil::ReadFileAsync(_dir / "none.json").get().has_value());
+    const auto missing = FileUtil::ReadFileAsync(_dir / "none.json").get();
+    EXPECT_FALSE(missing.bytes.has_value());
+    EXPECT_FALSE(missing.Failed());
     EXPECT_FALSE(FileUtil::Exists(_dir / "none.json"));
     EXPECT_TRUE(Exceptions().empty());
 }
@@ -61,8 +63,20 @@ TEST_F(GameFileUtilTest, AsyncWriteOfShorterTextLeavesExactlyIt)
     ASSERT_TRUE(FileUtil::WriteFileAsync(file, std::string_view("short")).get());
     EXPECT_EQ(Read(file), "short");
     auto read = FileUtil::ReadFileAsync(file).get();
-    ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(std::string(read->begin(), read->end()), "short");
+    ASSERT_TRUE(read.bytes.has_value());
+    EXPECT_EQ(std::string(read.bytes->begin(), read.bytes->end()), "short");
+}
+
+TEST_F(GameFileUtilTest, AnUnreadableFileFailsTheAsyncReadWithItsReason)
+{
+    // A folder where the file should be can be opened but not read.
+    fs::create_directories(_dir / "config.json");
+    const auto read = FileUtil::ReadFileAsync(_dir / "config.json").get();
+    EXPECT_FALSE(read.bytes.has_value());
+    ASSERT_TRUE(read.Failed());
+    EXPECT_NE(read.error.find("config.json"), std::string::npos) << read.error;
+    EXPECT_NE(read.error.find("Is a directory"), std::string::npos) << read.error;
+    EXPECT_EQ(Exceptions().size(), 1u);
 }
 
 TEST_F(GameFileUtilTest, FailedWritesReportFailure)

@@ -29,11 +29,12 @@ bool IsNumberArray(const json& value, size_t minSize, size_t maxSize)
     return true;
 }
 
-bool ValidateRect(const json& rect, const std::string& where, std::string& error)
+// Rect faults are worded from "rect"; the node's place is put in front by the caller.
+bool ValidateRect(const json& rect, std::string& error)
 {
     if (!rect.is_object())
     {
-        error = where + ": expected an object";
+        error = "rect: expected an object";
         return false;
     }
     struct Rule
@@ -55,7 +56,7 @@ bool ValidateRect(const json& rect, const std::string& where, std::string& error
         if ((rule.numberAllowed && it->is_number()) || IsNumberArray(*it, rule.minSize, rule.maxSize))
             continue;
         error =
-            fmt::format("{}.{}: expected {} numbers{}", where, rule.key,
+            fmt::format("rect.{}: expected {} numbers{}", rule.key,
                         rule.minSize == rule.maxSize ? fmt::format("{}", rule.minSize)
                                                      : fmt::format("{} to {}", rule.minSize, rule.maxSize),
                         rule.numberAllowed ? " or one number" : "");
@@ -63,53 +64,75 @@ bool ValidateRect(const json& rect, const std::string& where, std::string& error
     }
     if (auto it = rect.find("rot"); it != rect.end() && !it->is_number())
     {
-        error = where + ".rot: expected a number";
+        error = "rect.rot: expected a number";
         return false;
     }
     return true;
 }
 
-bool ValidateNode(const json& node, const std::string& where, std::string& error)
+// A node's place as the child indexes from the root; its text ("children[0].children[2]") is
+// made only for a fault, so a deep tree holds no text per level while it is checked.
+std::string Where(const std::vector<size_t>& path)
 {
-    const std::string prefix = where.empty() ? std::string() : where + ".";
+    std::string where;
+    for (size_t index : path)
+        where += fmt::format("{}children[{}]", where.empty() ? "" : ".", index);
+    return where;
+}
+
+std::string Prefix(const std::vector<size_t>& path)
+{
+    return path.empty() ? std::string() : Where(path) + ".";
+}
+
+bool ValidateNode(const json& node, std::vector<size_t>& path, std::string& error)
+{
+    if (path.size() >= MaxTemplateDepth)
+    {
+        error = fmt::format("{}: objects nested deeper than {}", Where(path), MaxTemplateDepth);
+        return false;
+    }
     if (!node.is_object())
     {
-        error = (where.empty() ? std::string("the template") : where) + ": expected an object";
+        error = (path.empty() ? std::string("the template") : Where(path)) + ": expected an object";
         return false;
     }
     if (auto it = node.find("name"); it != node.end() && !it->is_string())
     {
-        error = prefix + "name: expected a string";
+        error = Prefix(path) + "name: expected a string";
         return false;
     }
     if (auto it = node.find("active"); it != node.end() && !it->is_boolean())
     {
-        error = prefix + "active: expected true or false";
+        error = Prefix(path) + "active: expected true or false";
         return false;
     }
-    if (auto it = node.find("rect"); it != node.end() && !ValidateRect(*it, prefix + "rect", error))
+    if (auto it = node.find("rect"); it != node.end() && !ValidateRect(*it, error))
+    {
+        error = Prefix(path) + error;
         return false;
+    }
     if (auto it = node.find("components"); it != node.end())
     {
         if (!it->is_array())
         {
-            error = prefix + "components: expected a list";
+            error = Prefix(path) + "components: expected a list";
             return false;
         }
         for (size_t i = 0; i < it->size(); ++i)
         {
             const json& component = (*it)[i];
-            const std::string at = fmt::format("{}components[{}]", prefix, i);
             auto type = component.is_object() ? component.find("type") : component.end();
             if (!component.is_object() || type == component.end() || !type->is_string())
             {
-                error = at + ": expected an object with a \"type\" string";
+                error = fmt::format("{}components[{}]: expected an object with a \"type\" string",
+                                    Prefix(path), i);
                 return false;
             }
             if (!ComponentRegistry::IsRegistered(type->get_ref<const std::string&>()))
             {
-                error =
-                    fmt::format("{}: unknown component type \"{}\"", at, type->get_ref<const std::string&>());
+                error = fmt::format("{}components[{}]: unknown component type \"{}\"", Prefix(path), i,
+                                    type->get_ref<const std::string&>());
                 return false;
             }
         }
@@ -118,12 +141,17 @@ bool ValidateNode(const json& node, const std::string& where, std::string& error
     {
         if (!it->is_array())
         {
-            error = prefix + "children: expected a list";
+            error = Prefix(path) + "children: expected a list";
             return false;
         }
         for (size_t i = 0; i < it->size(); ++i)
-            if (!ValidateNode((*it)[i], fmt::format("{}children[{}]", prefix, i), error))
+        {
+            path.push_back(i);
+            const bool valid = ValidateNode((*it)[i], path, error);
+            path.pop_back();
+            if (!valid)
                 return false;
+        }
     }
     return true;
 }
@@ -258,7 +286,8 @@ json SerializeNode(const GameObject& object, const TemplateContext& context)
 
 bool ValidateTemplate(const json& node, std::string& error)
 {
-    return ValidateNode(node, "", error);
+    std::vector<size_t> path;
+    return ValidateNode(node, path, error);
 }
 
 void LogBrokenTemplate(std::string_view key, std::string_view detail)

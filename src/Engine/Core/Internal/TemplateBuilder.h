@@ -3,6 +3,7 @@
 // Internal to the object core: building object trees from template JSON, and saving live trees
 // back to it.
 
+#include <cstddef>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@ class Scene;
 
 namespace Detail
 {
+// Far deeper than any screen; templates may come from bundles, and building, saving and
+// checking a tree all recurse once per level.
+constexpr size_t MaxTemplateDepth = 24;
+
 // Checks the template shape; on failure fills error with what is wrong and where.
 bool ValidateTemplate(const nlohmann::json& node, std::string& error);
 // Builds a tree that passed ValidateTemplate, under parent or as a root of scene (active scene
