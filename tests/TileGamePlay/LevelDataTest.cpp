@@ -134,6 +134,18 @@ std::vector<std::vector<int32_t>> ListedSplits(const LevelData& data)
     return splits;
 }
 
+// The packaged level file, loaded by its key as the game loads it.
+std::optional<LevelArrange> PackagedArrange()
+{
+    Engine::AssetCatalogue catalogue(VORN_SOURCE_ASSETS);
+    const Engine::AssetPtr asset = catalogue.Load("LevelArrange");
+    if (!asset || !asset->IsValid())
+        return std::nullopt;
+    auto arrange = LevelArrange::FromJsonText(asset->Text());
+    catalogue.Release(asset);
+    return arrange;
+}
+
 void ExpectSameSplits(const LevelData& data)
 {
     const auto listed = ListedSplits(data);
@@ -148,11 +160,7 @@ TEST(LevelDataTest, SplitsMatchTheListedSearch)
 {
     // Every packaged level, then every small kind count, tile count and rate set, equal last
     // rates included (where one i allows a run of j).
-    Engine::AssetCatalogue catalogue(VORN_SOURCE_ASSETS);
-    const Engine::AssetPtr asset = catalogue.Load("LevelArrange");
-    ASSERT_TRUE(asset && asset->IsValid());
-    const auto arrange = LevelArrange::FromJsonText(asset->Text());
-    catalogue.Release(asset);
+    const auto arrange = PackagedArrange();
     ASSERT_TRUE(arrange);
     for (LevelData level : arrange->Datas)
     {
@@ -300,11 +308,7 @@ TEST(LevelArrangeTest, ReadsAndWritesTheFileForm)
 
 TEST(LevelArrangeTest, PackagedFileLoadsByItsKey)
 {
-    Engine::AssetCatalogue catalogue(VORN_SOURCE_ASSETS);
-    const Engine::AssetPtr asset = catalogue.Load("LevelArrange");
-    ASSERT_TRUE(asset && asset->IsValid());
-    const auto arrange = LevelArrange::FromJsonText(asset->Text());
-    catalogue.Release(asset);
+    const auto arrange = PackagedArrange();
     ASSERT_TRUE(arrange);
     ASSERT_GE(arrange->Datas.size(), 200u);
     int32_t rockets = 0;

@@ -3,6 +3,8 @@
 #include "Engine/Core/Application.h"
 #include "Engine/LogCapture.h"
 #include "Engine/TempDir.h"
+#include "Support/LoopbackServerThread.h"
+#include "Support/PostedActions.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -10,8 +12,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
-
-#include "Support/LoopbackServerThread.h"
 #include <mutex>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
@@ -112,23 +112,7 @@ protected:
     }
 
     // Runs posted completions on this thread until `done` holds or 10 s pass.
-    bool PumpUntil(const std::function<bool()>& done)
-    {
-        auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!done())
-        {
-            std::function<void()> action;
-            {
-                std::unique_lock lock(_postedMutex);
-                if (!_postedCv.wait_until(lock, deadline, [this] { return !_posted.empty(); }))
-                    return false;
-                action = std::move(_posted.front());
-                _posted.pop_front();
-            }
-            action();
-        }
-        return true;
-    }
+    bool PumpUntil(const std::function<bool()>& done) { return _posted.RunUntil(done); }
 
     HttpResponse SendAndWait(HttpRequest request)
     {
@@ -152,16 +136,8 @@ protected:
     std::condition_variable _slowCv;
     bool _releaseSlow = false;
 
-    std::mutex _postedMutex;
-    std::condition_variable _postedCv;
-    std::deque<std::function<void()>> _posted;
-    std::unique_ptr<HttpClient> _client = std::make_unique<HttpClient>(
-        [this](std::function<void()> action)
-        {
-            std::lock_guard lock(_postedMutex);
-            _posted.push_back(std::move(action));
-            _postedCv.notify_all();
-        });
+    TestSupport::PostedActions _posted;
+    std::unique_ptr<HttpClient> _client = std::make_unique<HttpClient>(_posted.Poster());
 };
 
 struct MemoryCase
@@ -286,23 +262,15 @@ TEST_F(HttpClientTest, CancelledRequestNeverCallsBack)
     std::optional<HttpResponse> okResult;
     uint64_t quick = _client->Get(Url("/ok"), [&](const HttpResponse&) { called = true; });
     auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (std::chrono::steady_clock::now() < deadline)
+    while (std::chrono::steady_clock::now() < deadline && _posted.Empty())
     {
-        std::lock_guard lock(_postedMutex);
-        if (!_posted.empty())
-            break;
     }
     _client->Cancel(quick);
     auto drained = std::chrono::steady_clock::now() + 10s;
     while (_client->ActiveCount() > 0 && std::chrono::steady_clock::now() < drained)
         std::this_thread::sleep_for(5ms);
     EXPECT_EQ(_client->ActiveCount(), 0u);
-    PumpUntil(
-        [&]
-        {
-            std::lock_guard lock(_postedMutex);
-            return _posted.empty();
-        });
+    PumpUntil([&] { return _posted.Empty(); });
     EXPECT_FALSE(called);
 }
 

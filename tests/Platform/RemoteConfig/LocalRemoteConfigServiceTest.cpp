@@ -4,6 +4,8 @@
 #include "Engine/LogCapture.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/TempDir.h"
+#include "Support/LoopbackServerThread.h"
+#include "Support/PostedActions.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -11,8 +13,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
-
-#include "Support/LoopbackServerThread.h"
 #include <mutex>
 #include <thread>
 
@@ -175,32 +175,12 @@ protected:
     {
         std::optional<ERemoteTaskStatus> result;
         service.Fetch(0, [&](ERemoteTaskStatus status, const std::string&) { result = status; });
-        auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!result)
-        {
-            std::function<void()> action;
-            {
-                std::unique_lock lock(_postedMutex);
-                if (!_postedCv.wait_until(lock, deadline, [this] { return !_posted.empty(); }))
-                    break;
-                action = std::move(_posted.front());
-                _posted.pop_front();
-            }
-            action();
-        }
+        _posted.RunUntil([&] { return result.has_value(); });
         return result;
     }
 
-    std::mutex _postedMutex;
-    std::condition_variable _postedCv;
-    std::deque<std::function<void()>> _posted;
-    std::unique_ptr<Engine::HttpClient> _client = std::make_unique<Engine::HttpClient>(
-        [this](std::function<void()> action)
-        {
-            std::lock_guard lock(_postedMutex);
-            _posted.push_back(std::move(action));
-            _postedCv.notify_all();
-        });
+    TestSupport::PostedActions _posted;
+    std::unique_ptr<Engine::HttpClient> _client = std::make_unique<Engine::HttpClient>(_posted.Poster());
 
 private:
     httplib::Server _server;
@@ -241,13 +221,7 @@ TEST_F(RemoteEndpointTest, AServiceGoneBeforeTheAnswerIsNotCalledBack)
         service.Fetch(0, [&](ERemoteTaskStatus, const std::string&) { called = true; });
     }
     // The client still completes the request; its completion finds the service gone.
-    auto deadline = std::chrono::steady_clock::now() + 10s;
-    std::unique_lock lock(_postedMutex);
-    ASSERT_TRUE(_postedCv.wait_until(lock, deadline, [this] { return !_posted.empty(); }));
-    auto action = std::move(_posted.front());
-    _posted.pop_front();
-    lock.unlock();
-    action();
+    ASSERT_TRUE(_posted.RunOne());
     EXPECT_FALSE(called);
 }
 } // namespace

@@ -3,16 +3,11 @@
 #include "Engine/LogCapture.h"
 #include "Engine/Net/HttpClient.h"
 #include "Support/LoopbackServerThread.h"
+#include "Support/PostedActions.h"
 
-#include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <mutex>
 #include <nlohmann/json.hpp>
-
-using namespace std::chrono_literals;
 
 namespace
 {
@@ -50,35 +45,12 @@ protected:
         _serving.reset();
     }
 
-    // Runs posted completions until done holds or 10 s pass.
-    bool PumpUntil(const std::function<bool()>& done)
-    {
-        auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!done())
-        {
-            std::function<void()> action;
-            {
-                std::unique_lock lock(_postedMutex);
-                if (!_postedCv.wait_until(lock, deadline, [this] { return !_posted.empty(); }))
-                    return false;
-                action = std::move(_posted.front());
-                _posted.pop_front();
-            }
-            action();
-        }
-        return true;
-    }
+    bool PumpUntil(const std::function<bool()>& done) { return _posted.RunUntil(done); }
 
     Engine::HttpClient& Client()
     {
         if (!_client)
-            _client = std::make_unique<Engine::HttpClient>(
-                [this](std::function<void()> action)
-                {
-                    std::lock_guard lock(_postedMutex);
-                    _posted.push_back(std::move(action));
-                    _postedCv.notify_one();
-                });
+            _client = std::make_unique<Engine::HttpClient>(_posted.Poster());
         return *_client;
     }
 
@@ -89,9 +61,7 @@ private:
     httplib::Server _server;
     std::unique_ptr<TestSupport::LoopbackServerThread> _serving;
     std::unique_ptr<Engine::HttpClient> _client;
-    std::mutex _postedMutex;
-    std::condition_variable _postedCv;
-    std::deque<std::function<void()>> _posted;
+    TestSupport::PostedActions _posted;
 };
 
 TEST_F(CDNLoaderTest, AddressesFollowTheRules)
