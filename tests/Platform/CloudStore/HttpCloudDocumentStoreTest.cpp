@@ -101,6 +101,13 @@ TEST_F(HttpCloudDocumentStoreTest, AnUnreachableOrBrokenServerIsAFailureNotAMiss
     garbage.times = 1;
     server->AddFault(garbage);
     EXPECT_EQ(Get("game_config", "main_level_config").first.Code, ECloudErrorCode::Internal);
+    // A listing nested past the JSON limit is refused the same way, before anything copies it.
+    Devserver::Fault deep;
+    deep.path = "/documents/game_config";
+    deep.body = R"({"documents":)" + std::string(65000, '[') + std::string(65000, ']') + "}";
+    deep.times = 1;
+    server->AddFault(deep);
+    EXPECT_EQ(List("game_config").first.Code, ECloudErrorCode::Internal);
 
     Devserver::Fault down = garbage;
     down.body.reset();
