@@ -21,6 +21,8 @@
 #include "Platform/CloudStore/CloudPlatform.h"
 #include "Platform/CloudStore/HttpCloudDocumentStore.h"
 #include "Views/Level/LevelDialogComponents.h"
+#include "Views/Level/LevelComponents.h"
+#include "Views/Level/LevelController.h"
 #include "Views/Splash/SplashView.h"
 #include "VornFramework/Components/DontDestroy.h"
 #include "VornFramework/UI/ILText.h"
@@ -62,6 +64,7 @@ void RegisterComponents()
     GameModules::RegisterGameConfigurationComponent();
     RegisterSplashComponents();
     RegisterLevelDialogComponents();
+    TileGamePlay::RegisterLevelComponents();
 }
 
 // A headless run never opens a sound device: the null backend keeps sources working silently.
@@ -97,6 +100,7 @@ void InstallHooks()
             return player ? player->BLevel() : 0;
         },
     });
+    TileGamePlay::LevelController::InstallHooks();
     SplashView::SetThemeLoader(
         [](std::function<void()> loaded)
         {

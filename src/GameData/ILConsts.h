@@ -20,6 +20,7 @@ public:
     static constexpr std::string_view GameQuit = "game_quit";
     static constexpr std::string_view Tip_NO_LEVEL = "tip_no_level";
     static constexpr std::string_view Tip_NO_Refill_Tile = "tip_no_refill_tile";
+    static constexpr std::string_view Tip_NO_Hint = "tip_no_hint";
     static constexpr std::string_view IAP_Category = "iap";
     static constexpr std::string_view Rate_Category = "rate";
     static constexpr std::string_view Guide_Category = "guide";

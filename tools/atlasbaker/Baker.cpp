@@ -45,7 +45,8 @@ uint32_t FirstCodePoint(const std::string& text)
 }
 
 // A white rounded box drawn with one pixel of anti-aliasing; its corners are the slice border.
-SDL_Surface* RenderRounded(int size, int radius, const Engine::Color& color)
+// With a thickness only its outline of that width is drawn (a frame).
+SDL_Surface* RenderRounded(int size, int radius, const Engine::Color& color, int thickness = 0)
 {
     SDL_Surface* surface = CreateSurface(size, size);
     radius = std::clamp(radius, 0, size / 2);
@@ -61,10 +62,61 @@ SDL_Surface* RenderRounded(int size, int radius, const Engine::Color& color)
             float dy = std::max({radius - py, py - (size - radius), 0.0f});
             float distance = std::sqrt(dx * dx + dy * dy) - radius;
             float coverage = std::clamp(0.5f - distance, 0.0f, 1.0f) * color.a;
+            if (thickness > 0)
+                coverage *= std::clamp(0.5f + distance + thickness, 0.0f, 1.0f);
             row[x] = coverage > 0 ? uint32_t(std::lround(coverage * 255)) << 24 | rgb : 0;
         }
     }
     return surface;
+}
+
+// Turns the hue of every coloured pixel by `degrees`; with a band [lo, hi] only pixels whose hue
+// lies in it, so a picture's leaves or outline keep their colour when its body is recoloured.
+void TurnHue(SDL_Surface* surface, float degrees, float lo, float hi)
+{
+    for (int y = 0; y < surface->h; ++y)
+    {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+        {
+            uint8_t r, g, b, a;
+            SDL_GetRGBA(row[x], surface->format, &r, &g, &b, &a);
+            float rf = r / 255.0f, gf = g / 255.0f, bf = b / 255.0f;
+            float maxc = std::max({rf, gf, bf}), minc = std::min({rf, gf, bf});
+            float chroma = maxc - minc;
+            if (a == 0 || chroma < 0.08f)
+                continue;
+            float h = maxc == rf   ? std::fmod((gf - bf) / chroma + 6.0f, 6.0f)
+                      : maxc == gf ? (bf - rf) / chroma + 2.0f
+                                   : (rf - gf) / chroma + 4.0f;
+            h *= 60.0f;
+            if (h < lo || h > hi)
+                continue;
+            h = std::fmod(h + degrees + 360.0f, 360.0f) / 60.0f;
+            float second = chroma * (1.0f - std::fabs(std::fmod(h, 2.0f) - 1.0f));
+            float c[3] = {0, 0, 0};
+            int sector = int(h) % 6;
+            static constexpr int kMax[6] = {0, 1, 1, 2, 2, 0};
+            static constexpr int kSecond[6] = {1, 0, 2, 1, 0, 2};
+            c[kMax[sector]] = chroma;
+            c[kSecond[sector]] = second;
+            auto channel = [&](float v)
+            { return uint8_t(std::lround(std::clamp(v + minc, 0.0f, 1.0f) * 255)); };
+            row[x] = SDL_MapRGBA(surface->format, channel(c[0]), channel(c[1]), channel(c[2]), a);
+        }
+    }
+}
+
+// A picture on a face: the rounded box of the cell's size with the glyph shrunk onto it.
+SDL_Surface* OnFace(SDL_Surface* glyph, const Engine::Color& face, int cell)
+{
+    SDL_Surface* box = RenderRounded(cell, cell / 5, face);
+    int inner = cell * 3 / 4;
+    SDL_Surface* shrunk = Engine::SurfaceOps::Scale(glyph, inner, inner);
+    Engine::SurfaceOps::BlendOnto(shrunk, box, (cell - inner) / 2, (cell - inner) / 2);
+    SDL_FreeSurface(shrunk);
+    SDL_FreeSurface(glyph);
+    return box;
 }
 } // namespace
 
@@ -156,13 +208,28 @@ bool Baker::Bake(const std::string& descriptionPath, const std::string& outDir, 
                 int size = entry.value("size", cell);
                 int radius = entry.value("radius", size / 4);
                 piece.surface =
-                    RenderRounded(size, radius, Engine::Color::Parse(color).value_or(Engine::Color::White()));
+                    RenderRounded(size, radius, Engine::Color::Parse(color).value_or(Engine::Color::White()),
+                                  entry.value("thickness", 0));
                 piece.border = std::min(radius + 1, size / 2);
             }
             else
-                piece.surface =
-                    RenderGlyph(entry.at("glyph").get<std::string>(),
-                                entry.value("font", std::string("emoji")), color, entry.value("cell", cell));
+            {
+                int glyphCell = entry.value("cell", cell);
+                piece.surface = RenderGlyph(entry.at("glyph").get<std::string>(),
+                                            entry.value("font", std::string("emoji")), color, glyphCell);
+                if (piece.surface && entry.contains("hue"))
+                {
+                    auto band = entry.value("hueBand", std::vector<float>{0.0f, 360.0f});
+                    if (band.size() != 2)
+                        band = {0.0f, 360.0f};
+                    TurnHue(piece.surface, entry.at("hue").get<float>(), band[0], band[1]);
+                }
+                if (piece.surface && entry.contains("back"))
+                {
+                    auto face = Engine::Color::Parse(entry.at("back").get<std::string>());
+                    piece.surface = OnFace(piece.surface, face.value_or(Engine::Color::White()), glyphCell);
+                }
+            }
             if (!piece.surface)
             {
                 ok = false;

@@ -9,7 +9,10 @@ struct SDL_Surface;
 //   {"name": "ui_icons", "cell": 128, "padding": 2, "sprites": [
 //     {"name": "star", "glyph": "⭐"},                                  colour emoji (default font)
 //     {"name": "check", "glyph": "✔", "font": "bold", "color": "#FFF"}, font glyph in one colour
-//     {"name": "panel", "shape": "rounded", "size": 96, "radius": 32}]} nine-sliced rounded box
+//     {"name": "panel", "shape": "rounded", "size": 96, "radius": 32},  nine-sliced rounded box
+//     {"name": "frame", "shape": "rounded", "size": 64, "radius": 16, "thickness": 6},  its outline
+//     {"name": "3", "glyph": "🦋", "hue": 120, "hueBand": [180, 260]},   colours turned (a band of hues)
+//     {"name": "4", "glyph": "中", "font": "cjk", "color": "#C00", "back": "#F4EEDC"}]}  on a face
 // Glyph sprites fill a square cell of "cell" pixels (a sprite may set its own "cell"), centred,
 // aspect kept.
 class Baker

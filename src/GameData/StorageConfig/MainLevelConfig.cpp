@@ -70,8 +70,12 @@ void MainLevelConfig::PlayLevel(int32_t level, std::function<void()> transitionI
             MainLevelHooks::InitLevel(ELevelType::main, level, data,
                                       []
                                       {
+                                          // The opening curtain slides the level in; with no
+                                          // curtain loaded nothing would, so the loader does.
                                           if (MainLevelHooks::IsCurtainLoaded())
                                               MainLevelHooks::OpenCurtain();
+                                          else
+                                              MainLevelHooks::LevelAnimShow(true);
                                       });
         });
 }

@@ -1,0 +1,227 @@
+#pragma once
+
+#include "Engine/Core/Handle.h"
+#include "Engine/Core/Vector2.h"
+#include "Engine/Core/Vector3.h"
+#include "GameServices/AppAnalyticsEnums.h"
+#include "TileGamePlay/BoardView.h"
+#include "TileGamePlay/IBoardViewListener.h"
+#include "TileGamePlay/IComboView.h"
+#include "VornFramework/UIModule/ViewBase.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+class EventMove;
+class EventShuffle;
+class LevelViewData;
+class PropButton;
+namespace VornFramework
+{
+class SpriteAspectRatioFitter;
+}
+
+namespace Engine
+{
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Sprite;
+class TemplateContext;
+class Text;
+} // namespace Engine
+
+namespace TileGamePlay
+{
+class BoardDrawing;
+class ILevelTutorial;
+class MatchEffects;
+} // namespace TileGamePlay
+
+// The screen of a running level: the top bar (stars, level, pause), the board, the booster bar and
+// the tutorial overlays. It owns the level clock, adds play time, runs the second level's
+// automatic hint, answers the back key with a quit question, slides the bars in and out and draws
+// what the board's rules do (through IBoardViewListener) and the combo (IComboView).
+class LevelView : public VornFramework::UIModule::ViewBase,
+                  public TileGamePlay::IBoardViewListener,
+                  public TileGamePlay::IComboView
+{
+public:
+    static inline bool IsLevelRuning = false;
+    // Seconds without a match before the second level's automatic hint.
+    static constexpr float AutoHintTime = 5.0f;
+    static constexpr float BarSlideTime = 0.3f;
+    static constexpr float SlideInWait = 1.0f;
+    static constexpr int32_t RefillPrice = 20;
+    static constexpr int32_t ShufflePrice = 25;
+    static constexpr int32_t HintPrice = 30;
+
+    // Makes the tutorial of a level (none outside levels 1 to 4); installed by the tutorials.
+    using TutorialFactory = std::function<std::unique_ptr<TileGamePlay::ILevelTutorial>(
+        int32_t level, LevelView& view, TileGamePlay::BoardView& board)>;
+    static void SetTutorialFactory(TutorialFactory factory);
+    // The message box (text, yes action, no action); false when there is none to show.
+    using MessageBox = std::function<bool(const std::string& text, std::function<void()> claim,
+                                          std::function<void()> dismiss)>;
+    static void SetMessageBox(MessageBox messageBox);
+
+    std::string ViewName() const override { return "level"; }
+    VornFramework::UIModule::EViewLayer ViewLayer() const override
+    {
+        return VornFramework::UIModule::EViewLayer::LevelLayer;
+    }
+    VornFramework::UIModule::EViewShow ViewShow() const override
+    {
+        return VornFramework::UIModule::EViewShow::None;
+    }
+    VornFramework::UIModule::EViewClose ViewClose() const override
+    {
+        return VornFramework::UIModule::EViewClose::None;
+    }
+    bool DontDestroy() const override { return true; }
+
+    float padding = 200.0f;
+    Engine::Handle<Engine::RectTransform> _rectTop;
+    Engine::Handle<Engine::RectTransform> _rectBoard;
+    Engine::Handle<Engine::RectTransform> _rectBottom;
+    std::array<Engine::Handle<VornFramework::SpriteAspectRatioFitter>, 4> _spriteAspectDiaHunts;
+    Engine::Handle<Engine::Image> _imgStar;
+    Engine::Handle<Engine::Text> _txtStar;
+    Engine::Handle<Engine::Text> _txtLevel;
+    Engine::Handle<PropButton> _propBtnRefill;
+    Engine::Handle<PropButton> _propBtnShuffle;
+    Engine::Handle<PropButton> _propBtnHint;
+    Engine::Handle<Engine::Button> _btnPause;
+    Engine::Handle<Engine::GameObject> _objGuideMask;
+    Engine::Handle<Engine::Button> _btnGuideSkip;
+    Engine::Handle<Engine::GameObject> TutorialFinger;
+    Engine::Handle<TileGamePlay::BoardDrawing> _boardDrawing;
+    Engine::Handle<TileGamePlay::MatchEffects> _effects;
+    // The combo title (rank picture and count) and its countdown bar.
+    Engine::Handle<Engine::RectTransform> _rectCombo;
+    Engine::Handle<Engine::Image> _imgCombo;
+    Engine::Handle<Engine::Text> _txtCombo;
+    Engine::Handle<Engine::Image> _imgComboFill;
+
+    bool IsOpenTutorialAutoHint = false;
+    bool HasShowHint = false;
+
+    TileGamePlay::BoardView& Board() { return *_board; }
+    const ::LevelViewData* CurrentViewData() const { return _levelViewData.get(); }
+
+    // The level flow's calls.
+    void LevelAnimIn(bool playAnim, std::function<void()> callback);
+    void LevelAnimOut(std::function<void()> callback);
+    void RestartLevel(std::function<void()> onAnimOver);
+    // The style changed: the board renumbers its pictures for the new sprite count.
+    void OnTileStyleChanged(int32_t spriteCount);
+
+    // Stars.
+    void UpdateStarNum();
+    void UpdateStarNum(int32_t num);
+    void AddStarNum(int32_t addNum);
+
+    // Boosters (run after their button has charged) and their reports.
+    void OnHintBtnClick();
+    void OnShuffleBtnClick();
+    void OnRefillBtnClick();
+    void OnHintEvent(VornFramework::EPropUseType useType);
+    void OnShuffleEvent(VornFramework::EPropUseType useType);
+    void OnRefillEvent(VornFramework::EPropUseType useType);
+    // Whether a booster can act now; tells the player when it cannot (nothing is charged then).
+    bool CanUseHint();
+    bool CanUseShuffle();
+    bool CanUseRefill();
+    // A removal, a rocket flight or a glide is under way, or the board is ending.
+    bool IsBoardBusy() const;
+
+    void OnPauseBtnClick();
+    void Back() override;
+
+    // Tutorials.
+    void StartTutorialAutoHint();
+    void TutorialInitReset();
+    void TutorialMatchReset();
+    void SetGuideMaskActive(bool active);
+    void SetGuideSkipActive(bool active);
+    void SetPauseButtonActive(bool active);
+    void SetPropButtonGuideActive(int32_t itemID, bool active);
+    void HidePropViewWidgets();
+    void HidePauseViewWidgets();
+    void HideViewWidgets();
+    void OnGuideSkipBtnClick();
+
+    // Board events.
+    void CollectDiamondHunt(Engine::Vector3 pos1, Engine::Vector3 pos2, int32_t matchID);
+
+    // IBoardViewListener.
+    void OnBoardBuilt(TileGamePlay::BoardView& board, bool restart) override;
+    void PlaySound(std::string_view clip) override;
+    void ShowSelectEffect(TileGamePlay::TileInstance& tile) override;
+    void HideSelectEffect() override;
+    void PlayMatchEffect(double starMul) override;
+    void SyncStarCount(int32_t starCount) override;
+    void RefreshStarCount() override;
+    void PlayRocketLineEffect() override;
+    void PlayRocketHitStars(TileGamePlay::TileInstance& target1,
+                            TileGamePlay::TileInstance& target2) override;
+    void OnTileMatchFailed(TileGamePlay::TileInstance& tile1, TileGamePlay::TileInstance& tile2) override;
+    void ShowRemoveEffect(const TileGamePlay::BlockInstance& cell1, const TileGamePlay::BlockInstance& cell2,
+                          TileGamePlay::EMatchRemoveEffect effect) override;
+    void ShowButterfly(int32_t tileID, const TileGamePlay::BlockInstance& cell) override;
+    void FireRockets(const TileGamePlay::BlockInstance& from1, const TileGamePlay::BlockInstance& from2,
+                     TileGamePlay::TileInstance& target1, TileGamePlay::TileInstance& target2,
+                     TileGamePlay::TileInstance& rocket) override;
+    void CollectHuntPair(TileGamePlay::TileInstance& tile1, TileGamePlay::TileInstance& tile2) override;
+    void OnTutorialMatchReset() override;
+    bool IsTutorialFinished() const override;
+    void OnBoardEnd() override;
+    void OnLevelSuccess() override;
+
+    // IComboView.
+    void ShowComboStep(int32_t combo) override;
+    void PlayComboTitle(int32_t combo) override;
+    void SetFill(float fill) override;
+    void HideBar() override;
+    void HideAll() override;
+
+    static void Register();
+
+protected:
+    void OnInitView() override;
+    void OnShow(VornFramework::UIModule::ViewDataPtr viewData) override;
+    void OnClose() override;
+    void Update() override;
+
+private:
+    static void ReadFields(LevelView& view, const nlohmann::json& json,
+                           const Engine::TemplateContext& context);
+    void InitPropButtons();
+    void ShowReset();
+    void OnAnimInComplete();
+    void ConfigureBoard();
+    void PlaceBarsAt(bool onScreen);
+    void QuitLevel();
+    void Resume();
+    void OnGlide(const EventShuffle&);
+    void OnMove(const EventMove&);
+    void FlyItem(size_t index, Engine::Vector3 from, const std::shared_ptr<Engine::Sprite>& icon);
+    void ShowTip(std::string_view termKey);
+
+    std::unique_ptr<TileGamePlay::BoardView> _board;
+    std::shared_ptr<::LevelViewData> _levelViewData;
+    int32_t _tileTypeNum = 0;
+    Engine::Vector2 _initTopPos;
+    Engine::Vector2 _exitTopPos;
+    Engine::Vector2 _initBottomPos;
+    Engine::Vector2 _exitBottomPos;
+    float _prevStarCollectEffectTime = -1.0f;
+    float _autoHintTimerCounter = 0.0f;
+    double _glideEndTime = 0.0;
+    bool _boardEnding = false;
+    bool _listening = false;
+};

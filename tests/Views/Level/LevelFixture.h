@@ -1,0 +1,176 @@
+#pragma once
+
+#include "App/GameBoot.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/RectTransform.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Debug.h"
+#include "Engine/LogCapture.h"
+#include "Engine/TempDir.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Input.h"
+#include "GameData/Player/GameGlobalData.h"
+#include "GameData/Player/PlayerData.h"
+#include "GameData/StorageConfig/MainLevelConfig.h"
+#include "GameData/StorageConfig/MainLevelHooks.h"
+#include "TileGamePlay/BlockInstance.h"
+#include "TileGamePlay/BoardView.h"
+#include "TileGamePlay/LevelStatistics.h"
+#include "TileGamePlay/TileInstance.h"
+#include "TileGamePlay/TileMatchHelper.h"
+#include "Views/Level/Board/TileView.h"
+#include "Views/Level/LevelController.h"
+#include "Views/Level/LevelView.h"
+#include "Views/Level/PropButton.h"
+#include "VornFramework/Event/EventMgr.h"
+#include "VornFramework/Event/GameEvent.h"
+#include "VornFramework/UIModule/GameViewMgr.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace LevelTest
+{
+using TileGamePlay::LevelController;
+using TileGamePlay::LevelStatistics;
+using TileGamePlay::TileInstance;
+using TileGamePlay::TileMatchHelper;
+using TileGamePlay::TileView;
+
+constexpr int32_t CoinID = 90001;
+constexpr int32_t RefillID = 90003;
+constexpr int32_t ShuffleID = 90004;
+constexpr int32_t HintID = 90005;
+
+// Counts the events of one type raised while it lives, keeping the last.
+template <class E> struct EventCount
+{
+    int count = 0;
+    E last{};
+    EventCount() { VornFramework::EventMgr::Instance().AddListener(this, &EventCount::On); }
+    ~EventCount() { VornFramework::EventMgr::Instance().RemoveListener(this, &EventCount::On); }
+    EventCount(const EventCount&) = delete;
+    EventCount& operator=(const EventCount&) = delete;
+    void On(const E& e)
+    {
+        ++count;
+        last = e;
+    }
+};
+
+// The game booted in-process, headless, on a data folder of its own, with the level's generator
+// on a fixed seed. The clock is stepped by hand; taps go through the engine's input as a player's
+// would. The player's level starts as the game starts it; StartLevel plays any other.
+class LevelFixture : public ::testing::Test
+{
+protected:
+    static constexpr float Frame = 1.0f / 60.0f;
+
+    void SetUp() override
+    {
+        Engine::Debug::SetEchoToStderr(false);
+        Engine::Time::SetManualRealtime(true);
+        LevelController::SetLevelSeed(7);
+        Engine::LaunchOptions options;
+        options.headless = true;
+        options.dataDir = (dir / "data").string();
+        ASSERT_TRUE(App::GameBoot::Start(options));
+        ASSERT_TRUE(StepUntil([] { return View() != nullptr && LevelView::IsLevelRuning; }));
+    }
+
+    void TearDown() override
+    {
+        App::GameBoot::Shutdown();
+        LevelController::SetLevelSeed(std::nullopt);
+        Engine::Time::SetManualRealtime(false);
+        Engine::Debug::SetEchoToStderr(true);
+    }
+
+    static void Step(int frames = 1)
+    {
+        for (int i = 0; i < frames; ++i)
+            Engine::Application::Tick(Frame);
+    }
+    static void StepSeconds(float seconds) { Step(static_cast<int>(std::ceil(seconds / Frame))); }
+    template <class P> static bool StepUntil(P done, int maxFrames = 600)
+    {
+        for (int i = 0; i < maxFrames && !done(); ++i)
+            Step();
+        return done();
+    }
+
+    static LevelView* View()
+    {
+        auto* mgr = VornFramework::UIModule::GameViewMgr::Instance();
+        LevelView* view = mgr ? mgr->GetView<LevelView>() : nullptr;
+        return view && view->IsActived() ? view : nullptr;
+    }
+    static TileGamePlay::BoardView& Board() { return View()->Board(); }
+    static VornFramework::PlayerData& Player() { return *VornFramework::GameGlobalData::PlayerData(); }
+    static void SetItem(int32_t id, int32_t count)
+    {
+        VornFramework::GameGlobalData::Instance().SetItemCount(id, count);
+    }
+    static int32_t Item(int32_t id) { return VornFramework::GameGlobalData::Instance().GetItemCount(id); }
+
+    // Plays a level as the home screen's Play would, without the curtain; true once it runs.
+    static bool StartLevel(int32_t level)
+    {
+        VornFramework::MainLevelConfig::Instance()->PlayLevelNoTransition(
+            level, [] { LevelController::Instance().OnLevelAnimShow(false); });
+        return StepUntil(
+            [level]
+            { return View() && LevelController::Instance().Level == level && LevelView::IsLevelRuning; });
+    }
+
+    static TileView* ViewOf(const TileInstance* tile)
+    {
+        return tile ? dynamic_cast<TileView*>(tile->View) : nullptr;
+    }
+    static Engine::Vector2 ScreenPointOf(const TileInstance* tile)
+    {
+        return Engine::EventSystem::ScreenPointOf(ViewOf(tile)->_rectTile->GetGameObject());
+    }
+    // A tap on the tile's picture, through the raycast.
+    static void Tap(const TileInstance* tile)
+    {
+        Engine::Input::InjectTap(ScreenPointOf(tile));
+        Step(2);
+    }
+    static void Tap(PropButton* button)
+    {
+        Engine::Input::InjectTap(Engine::EventSystem::ScreenPointOf(button->GetGameObject()));
+        Step(2);
+    }
+
+    static bool OnBoard(const TileInstance* tile)
+    {
+        for (const auto& entry : Board().TileDict())
+            for (const TileInstance* t : entry.Tiles)
+                if (t == tile)
+                    return true;
+        return false;
+    }
+    static std::pair<TileInstance*, TileInstance*> ConnectablePair()
+    {
+        auto pair = Board().FindCanMatchTile();
+        return pair ? *pair : std::pair<TileInstance*, TileInstance*>{nullptr, nullptr};
+    }
+    // A tile on the board whose picture differs from tile's.
+    static TileInstance* OtherPicture(const TileInstance* tile)
+    {
+        for (const auto& entry : Board().TileDict())
+            if (entry.Id != tile->TileID && !entry.Tiles.empty())
+                return entry.Tiles.front();
+        return nullptr;
+    }
+
+    EngineTest::TempDir dir;
+    EngineTest::LogCapture log;
+};
+} // namespace LevelTest
