@@ -193,15 +193,19 @@ void LevelView::InitPropButtons()
 
 void LevelView::OnShow(VornFramework::UIModule::ViewDataPtr viewData)
 {
+    auto data = std::dynamic_pointer_cast<::LevelViewData>(viewData);
+    if (!data)
+    {
+        // Nothing is rebuilt from a call that brought no level: the level on screen goes on.
+        Vorn::Log::E(TAG, "the level screen was shown without level data; it keeps the last level");
+        return;
+    }
+    _levelViewData = std::move(data);
+    // A level being set up is not running yet: its clock starts when it has slid in.
+    IsLevelRuning = false;
     SetViewClickable(true);
     ShowReset();
     _boardEnding = false;
-    if (auto data = std::dynamic_pointer_cast<::LevelViewData>(viewData))
-        _levelViewData = std::move(data);
-    else
-        Vorn::Log::E(TAG, "the level screen was shown without level data; it keeps the last level");
-    if (!_levelViewData)
-        return;
     LevelController& controller = LevelController::Instance();
     controller.LevelTutorial = Factory() ? Factory()(controller.Level, *this, *_board) : nullptr;
     const TileGamePlay::LevelData& levelData = _levelViewData->LevelData;

@@ -24,6 +24,7 @@
 #include "Views/Level/LevelController.h"
 #include "Views/Level/LevelView.h"
 #include "Views/Level/PropButton.h"
+#include "Vorn.Runtime/Log/Log.h"
 #include "VornFramework/Event/EventMgr.h"
 #include "VornFramework/Event/GameEvent.h"
 #include "VornFramework/UIModule/GameViewMgr.h"
@@ -81,10 +82,16 @@ protected:
         options.dataDir = (dir / "data").string();
         ASSERT_TRUE(App::GameBoot::Start(options));
         ASSERT_TRUE(StepUntil([] { return View() != nullptr && LevelView::IsLevelRuning; }));
+        // The launch turns logging down outside developer mode; the tests read the log.
+        Engine::Debug::SetEnabled(true);
+        Vorn::Log::SetLogLevel(Vorn::LogLevel::Info);
+        VornFramework::MainLevelHooks::SetShowTip([this](const std::string& text)
+                                                  { toasts.push_back(text); });
     }
 
     void TearDown() override
     {
+        VornFramework::MainLevelHooks::SetShowTip({});
         App::GameBoot::Shutdown();
         LevelController::SetLevelSeed(std::nullopt);
         Engine::Time::SetManualRealtime(false);
@@ -112,9 +119,11 @@ protected:
     }
     static TileGamePlay::BoardView& Board() { return View()->Board(); }
     static VornFramework::PlayerData& Player() { return *VornFramework::GameGlobalData::PlayerData(); }
+    // Sets a stock and tells the screens, as a reward does.
     static void SetItem(int32_t id, int32_t count)
     {
         VornFramework::GameGlobalData::Instance().SetItemCount(id, count);
+        VornFramework::EventMgr::Instance().Raise(EventPlayerItemChange{});
     }
     static int32_t Item(int32_t id) { return VornFramework::GameGlobalData::Instance().GetItemCount(id); }
 
@@ -172,5 +181,7 @@ protected:
 
     EngineTest::TempDir dir;
     EngineTest::LogCapture log;
+    // The toasts shown (texts in the game's language).
+    std::vector<std::string> toasts;
 };
 } // namespace LevelTest
