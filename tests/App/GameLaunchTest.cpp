@@ -38,7 +38,10 @@ protected:
     {
         Engine::Debug::SetEchoToStderr(false);
         Engine::Time::SetManualRealtime(true);
-        // The level screens install these; here they record what the route asks of them.
+    }
+    // The level controller installs these at start; here they record what the route asks of them.
+    void RecordLevelStarts()
+    {
         MainLevelHooks::SetInitLevel(
             [this](VornFramework::ELevelType, int32_t level, std::optional<TileGamePlay::LevelData>,
                    std::function<void()> loaded)
@@ -68,6 +71,7 @@ protected:
         _routesBefore = log.CountContaining(kRouted);
         if (!App::GameBoot::Start(_options))
             return false;
+        RecordLevelStarts();
         for (frames = 0; frames < maxFrames && !Routed(); ++frames)
             Engine::Application::Tick(1.0f / App::GameBoot::kFrameRate);
         return true;

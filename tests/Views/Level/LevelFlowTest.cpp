@@ -4,6 +4,7 @@
 #include "Engine/UI/Image.h"
 #include "TileGamePlay/TileInfo.h"
 #include "Views/Level/LevelFixture.h"
+#include "Views/Level/LevelQuitView.h"
 #include "Views/Level/LevelViewData.h"
 
 namespace
@@ -28,15 +29,16 @@ TEST_F(LevelFlowTest, TheBackKeyAsksWhatLeavingWouldCost)
         bool earnStars;
         bool confirm;
         bool messageBoxAsked;
-        bool quitDialogAsked;
+        bool quitDialogShown;
         bool stillPlaying;
     };
     const Case cases[] = {
         // Nothing to lose: the message box asks; no keeps playing, yes leaves.
         {"no stars, stay", false, false, true, false, true},
         {"no stars, leave", false, true, true, false, false},
-        // Stars earned: the quit dialog asks (it is not built yet, so the level goes on).
-        {"stars", true, false, false, true, true},
+        // Stars earned: the quit dialog asks instead.
+        {"stars, stay", true, false, false, true, true},
+        {"stars, leave", true, true, false, true, false},
     };
     for (const Case& c : cases)
     {
@@ -56,12 +58,19 @@ TEST_F(LevelFlowTest, TheBackKeyAsksWhatLeavingWouldCost)
                 (c.confirm ? claim : dismiss)();
                 return true;
             });
-        const size_t quitDialogs = log.CountContaining("LevelQuitView");
         const size_t ends = log.CountContaining("Level End Success::Level:3");
         Engine::Input::InjectKey(Engine::EKeyCode::Escape);
         Step(2);
         EXPECT_EQ(asked == "Leave this level? Your progress on this board will be lost.", c.messageBoxAsked);
-        EXPECT_EQ(log.CountContaining("LevelQuitView") > quitDialogs, c.quitDialogAsked);
+        auto* quit = VornFramework::UIModule::GameViewMgr::Instance()->GetView<LevelQuitView>();
+        const bool quitShown = quit && quit->IsActived();
+        EXPECT_EQ(quitShown, c.quitDialogShown);
+        if (quitShown)
+        {
+            EXPECT_FALSE(LevelView::IsLevelRuning);
+            c.confirm ? quit->OnRestartAndQuitClick() : quit->OnContinueClick();
+            Step(30);
+        }
         EXPECT_EQ(LevelView::IsLevelRuning && View() && LevelController::Instance().Level == 3,
                   c.stillPlaying);
         // Leaving reports the level's end as an exit.
