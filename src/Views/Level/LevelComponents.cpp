@@ -8,6 +8,7 @@
 #include "Views/Level/Board/RocketFirePosAdapter.h"
 #include "Views/Level/Board/StarItem.h"
 #include "Views/Level/Board/TileView.h"
+#include "Views/Level/ComboTitleView.h"
 #include "Views/Level/LevelBackgroundView.h"
 #include "Views/Level/LevelView.h"
 #include "Views/Level/PropButton.h"
@@ -17,6 +18,7 @@ namespace TileGamePlay
 void RegisterLevelComponents()
 {
     LevelView::Register();
+    ComboTitleView::Register();
     LevelBackgroundView::Register();
     PropButton::Register();
     BoardDrawing::Register();

@@ -2,6 +2,7 @@
 
 #include "Engine/Pool/ObjectPool.h"
 #include "Engine/Render/SpriteAtlas.h"
+#include "GameData/AD/LevelInterstitialUtil.h"
 #include "GameData/ILConsts.h"
 #include "GameData/ILUtil.h"
 #include "GameData/Player/GameGlobalData.h"
@@ -285,6 +286,8 @@ void LevelController::LevelQuit()
     Unload();
     AnalyticsLevelEnd(ELevelResult::exit);
     LevelFeatures::Get().OnRushLevelEnd(false);
+    if (VornFramework::AD::LevelInterstitialUtil::CheckCanPlayInterstitial())
+        VornFramework::AD::LevelInterstitialUtil::ShowInterstitialAD("pause_quit", nullptr);
 }
 
 void LevelController::ChangeCategory(ETileCategory category)

@@ -10,7 +10,6 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
-#include "GameData/Config/ComboSpriteConfig.h"
 #include "GameData/Config/GameConfig.h"
 #include "GameData/Config/GameConfiguration.h"
 #include "GameData/Config/ItemConfig.h"
@@ -28,14 +27,19 @@
 #include "TileGamePlay/TileInstance.h"
 #include "TileGamePlay/TileMatchHelper.h"
 #include "Views/Level/Board/BoardDrawing.h"
+#include "Views/Level/Board/LineItem.h"
 #include "Views/Level/Board/MatchEffects.h"
 #include "Views/Level/Board/TileView.h"
+#include "Views/Level/ComboTitleView.h"
 #include "Views/Level/LevelBackgroundView.h"
+#include "Views/Level/LevelBoosters.h"
 #include "Views/Level/LevelController.h"
 #include "Views/Level/LevelFeatures.h"
 #include "Views/Level/LevelQuitData.h"
 #include "Views/Level/LevelViewData.h"
 #include "Views/Level/PropButton.h"
+#include "Views/Level/Tutorial/TutorialFactory.h"
+#include "Views/Level/Tutorial/TutorialFinger.h"
 #include "Vorn.Runtime/Log/Log.h"
 #include "VornFramework/Define/GameDefine.h"
 #include "VornFramework/Event/EventMgr.h"
@@ -71,12 +75,6 @@ constexpr int32_t HintItemID = 90005;
 constexpr int32_t CloverItemID = 90104;
 constexpr int32_t FeatherItemID = 90106;
 
-LevelView::TutorialFactory& Factory()
-{
-    static LevelView::TutorialFactory factory;
-    return factory;
-}
-
 LevelView::MessageBox& MessageBoxAction()
 {
     static LevelView::MessageBox messageBox;
@@ -95,21 +93,7 @@ template <class T> void SetShown(const Engine::Handle<T>& handle, bool shown)
         SetShown(found->GetGameObject(), shown);
 }
 
-bool SpendOne(int32_t itemID)
-{
-    return GameGlobalData::Instance().CostItem("level", itemID, 1, true, true, "");
-}
-
-int32_t Owned(int32_t itemID)
-{
-    return std::max(0, GameGlobalData::Instance().GetItemCount(itemID));
-}
 } // namespace
-
-void LevelView::SetTutorialFactory(TutorialFactory factory)
-{
-    Factory() = std::move(factory);
-}
 
 void LevelView::SetMessageBox(MessageBox messageBox)
 {
@@ -123,7 +107,8 @@ void LevelView::OnInitView()
     TileMatchHelper::EffectTiming.LineFadeTime = config.LineFadeTime;
     TileMatchHelper::EffectTiming.StarFlyTime = config.StarFlyTime;
     TileMatchHelper::EffectTiming.StarDelayEnd = config.StarDelayCurve.Evaluate(1.0f);
-    InitPropButtons();
+    _boosters = std::make_unique<LevelBoosters>(*this);
+    _boosters->InitButtons(_propBtnRefill.Get(), _propBtnShuffle.Get(), _propBtnHint.Get());
     if (Engine::Button* pause = _btnPause.Get())
         pause->OnClick().AddListener([this] { OnPauseBtnClick(); });
     if (Engine::Button* skip = _btnGuideSkip.Get())
@@ -148,47 +133,6 @@ void LevelView::OnInitView()
                             bottom->Size().y + VornFramework::CheckBannerSafeArea::BannerHeight + padding};
     }
     PlaceBarsAt(false);
-    if (!_listening)
-    {
-        VornFramework::EventMgr::Instance().AddListener(this, &LevelView::OnGlide);
-        VornFramework::EventMgr::Instance().AddListener(this, &LevelView::OnMove);
-        _listening = true;
-    }
-}
-
-void LevelView::InitPropButtons()
-{
-    using Category = VornFramework::ERadsCategory;
-    struct Booster
-    {
-        Engine::Handle<PropButton>* button;
-        Category category;
-        void (LevelView::*click)();
-        void (LevelView::*report)(EPropUseType);
-        bool (LevelView::*canUse)();
-        int32_t itemID;
-        int32_t price;
-    };
-    const Booster boosters[] = {
-        {&_propBtnRefill, Category::refill, &LevelView::OnRefillBtnClick, &LevelView::OnRefillEvent,
-         &LevelView::CanUseRefill, RefillItemID, RefillPrice},
-        {&_propBtnShuffle, Category::shuffle, &LevelView::OnShuffleBtnClick, &LevelView::OnShuffleEvent,
-         &LevelView::CanUseShuffle, ShuffleItemID, ShufflePrice},
-        {&_propBtnHint, Category::hint, &LevelView::OnHintBtnClick, &LevelView::OnHintEvent,
-         &LevelView::CanUseHint, HintItemID, HintPrice},
-    };
-    for (const Booster& booster : boosters)
-    {
-        PropButton* button = booster.button->Get();
-        if (button == nullptr)
-            continue;
-        const int32_t itemID = booster.itemID;
-        button->InitPropButton(
-            booster.category, [this, click = booster.click] { (this->*click)(); },
-            [this, report = booster.report](EPropUseType useType) { (this->*report)(useType); },
-            [itemID] { return Owned(itemID); }, [itemID] { return SpendOne(itemID); }, booster.price,
-            [this, canUse = booster.canUse] { return (this->*canUse)(); });
-    }
 }
 
 void LevelView::OnShow(VornFramework::UIModule::ViewDataPtr viewData)
@@ -206,8 +150,10 @@ void LevelView::OnShow(VornFramework::UIModule::ViewDataPtr viewData)
     SetViewClickable(true);
     ShowReset();
     _boardEnding = false;
+    _boosters->SetBoardEnding(false);
     LevelController& controller = LevelController::Instance();
-    controller.LevelTutorial = Factory() ? Factory()(controller.Level, *this, *_board) : nullptr;
+    controller.LevelTutorial =
+        TileGamePlay::TutorialFactory::CreateTutorial(controller.Level, *this, *_board);
     const TileGamePlay::LevelData& levelData = _levelViewData->LevelData;
     _tileTypeNum = levelData.TileTypeNum;
     UpdateStarNum();
@@ -228,7 +174,8 @@ void LevelView::OnShow(VornFramework::UIModule::ViewDataPtr viewData)
     if (!_board->Init(levelData, false))
     {
         Vorn::Log::E(TAG, "level {0} could not be dealt", levelData.ID);
-        ShowTip(VornFramework::ILConsts::Tip_NO_LEVEL);
+        VornFramework::MainLevelHooks::ShowTip(
+            VornFramework::ILUtil::Translate(VornFramework::ILConsts::Tip_NO_LEVEL));
     }
 }
 
@@ -356,6 +303,7 @@ void LevelView::RestartLevel(std::function<void()> onAnimOver)
     UpdateStarNum();
     ShowReset();
     _boardEnding = false;
+    _boosters->SetBoardEnding(false);
     if (TileGamePlay::MatchEffects* effects = _effects.Get())
         effects->Clear();
     ConfigureBoard();
@@ -430,127 +378,6 @@ void LevelView::AddStarNum(int32_t addNum)
                                                   _imgStar->GetGameObject()))
             burst->GetTransform()->SetRotation(0.0f);
     }
-}
-
-// Boosters.
-
-bool LevelView::IsBoardBusy() const
-{
-    if (_boardEnding || _board->IsGameOver() || Engine::Time::GetTime() < _glideEndTime)
-        return true;
-    for (const TileGamePlay::BlockInstance& block : _board->Grid().Blocks())
-    {
-        if (block.State == TileGamePlay::BlockState::Match || block.State == TileGamePlay::BlockState::Rocket)
-            return true;
-    }
-    return false;
-}
-
-bool LevelView::CanUseHint()
-{
-    if (IsBoardBusy() || TileMatchHelper::IsTiping)
-        return false;
-    if (!_board->FindCanMatchTile())
-    {
-        ShowTip(VornFramework::ILConsts::Tip_NO_Hint);
-        return false;
-    }
-    return true;
-}
-
-bool LevelView::CanUseShuffle()
-{
-    return !IsBoardBusy();
-}
-
-bool LevelView::CanUseRefill()
-{
-    if (IsBoardBusy())
-        return false;
-    const LevelController& controller = LevelController::Instance();
-    if (!controller.StylesConfig ||
-        controller.StylesConfig->GetCanChangeStyles(_tileTypeNum, controller.TileCategory).empty())
-    {
-        ShowTip(VornFramework::ILConsts::Tip_NO_Refill_Tile);
-        Vorn::Log::E(TAG, "提示没有可更换贴图");
-        return false;
-    }
-    return true;
-}
-
-void LevelView::OnHintBtnClick()
-{
-    if (TileMatchHelper::IsTiping)
-        return;
-    ++LevelStatistics::HintCount;
-    PlaySound(GameDefine::Sound_Hint);
-    _board->FindPairMatchTile();
-}
-
-void LevelView::OnShuffleBtnClick()
-{
-    ++LevelStatistics::ShuffleCount;
-    TileMatchHelper::CancelTip();
-    TileMatchHelper::ClearSelectTile();
-    PlaySound(GameDefine::Sound_Shuffle);
-    HideSelectEffect();
-    _board->Reshuffle();
-}
-
-void LevelView::OnRefillBtnClick()
-{
-    ++LevelStatistics::RefillCount;
-    LevelController& controller = LevelController::Instance();
-    const auto candidates =
-        controller.StylesConfig
-            ? controller.StylesConfig->GetCanChangeStyles(_tileTypeNum, controller.TileCategory)
-            : std::vector<const TileGamePlay::TileStyleItem*>{};
-    if (candidates.empty())
-    {
-        ShowTip(VornFramework::ILConsts::Tip_NO_Refill_Tile);
-        Vorn::Log::E(TAG, "提示没有可更换贴图");
-        return;
-    }
-    PlaySound(GameDefine::Sound_ChangeTile);
-    const auto pick =
-        static_cast<size_t>(LevelController::LevelRandom().Next(0, static_cast<int32_t>(candidates.size())));
-    controller.ChangeCategory(candidates[pick]->Category);
-}
-
-void LevelView::OnHintEvent(EPropUseType useType)
-{
-    const LevelController& controller = LevelController::Instance();
-    AppAnalytics::LevelHint(controller.LevelType, useType, controller.LevelName(),
-                            LevelStatistics::GetDurationMS());
-}
-
-void LevelView::OnShuffleEvent(EPropUseType useType)
-{
-    const LevelController& controller = LevelController::Instance();
-    AppAnalytics::LevelShuffle(controller.LevelType, useType, controller.LevelName(),
-                               LevelStatistics::GetDurationMS());
-}
-
-void LevelView::OnRefillEvent(EPropUseType useType)
-{
-    const LevelController& controller = LevelController::Instance();
-    AppAnalytics::LevelRefill(controller.LevelType, useType, controller.LevelName(),
-                              LevelStatistics::GetDurationMS());
-}
-
-void LevelView::OnGlide(const EventShuffle&)
-{
-    _glideEndTime = Engine::Time::GetTime() + TileGamePlay::TileInstance::ShuffleAnimTime;
-}
-
-void LevelView::OnMove(const EventMove&)
-{
-    _glideEndTime = Engine::Time::GetTime() + TileGamePlay::TileInstance::MoveAnimTime;
-}
-
-void LevelView::ShowTip(std::string_view termKey)
-{
-    VornFramework::MainLevelHooks::ShowTip(VornFramework::ILUtil::Translate(termKey));
 }
 
 // Pause and back.
@@ -683,6 +510,50 @@ void LevelView::OnGuideSkipBtnClick()
     auto& tutorial = LevelController::Instance().LevelTutorial;
     if (tutorial && tutorial->IsFirstLevelTutorial())
         tutorial->SkipTutorial();
+}
+
+TutorialFinger* LevelView::GetTutorialFinger()
+{
+    Engine::GameObject* finger = TutorialFinger.Get();
+    return finger ? finger->GetComponent<::TutorialFinger>() : nullptr;
+}
+
+Engine::Vector2 LevelView::CellViewPosition(int32_t x, int32_t y)
+{
+    TileGamePlay::BoardDrawing* drawing = _boardDrawing.Get();
+    return drawing ? drawing->CellPos({x, y}) : Engine::Vector2{};
+}
+
+Engine::GameObject* LevelView::GuideItemLayer()
+{
+    TileGamePlay::MatchEffects* effects = _effects.Get();
+    return effects ? effects->GetGameObject() : nullptr;
+}
+
+Engine::Vector2 LevelView::TileSize()
+{
+    return TileGamePlay::BoardDrawing::TileSize;
+}
+
+Engine::GameObject* LevelView::SpawnGuideLine(std::string_view poolName, std::string_view itemName,
+                                              TileGamePlay::Vector2Int from, TileGamePlay::Vector2Int to)
+{
+    Engine::ObjectPool* pool = Engine::ObjectPool::Find(poolName);
+    TileGamePlay::BoardDrawing* drawing = _boardDrawing.Get();
+    Engine::GameObject* object = pool && drawing ? pool->Get(itemName, GuideItemLayer()) : nullptr;
+    if (object == nullptr)
+        return nullptr;
+    const Engine::Vector2 start = drawing->CellPos(from);
+    const TileGamePlay::Vector2Int direction{to.x - from.x, to.y - from.y};
+    if (auto* line = object->GetComponent<TileGamePlay::LineItem>())
+    {
+        line->Init(start,
+                   direction.x != 0 ? TileGamePlay::Vector2Int{direction.x, 0}
+                                    : TileGamePlay::Vector2Int{0, direction.y},
+                   drawing->CellPos(to) - start);
+        line->SetActive(true);
+    }
+    return object;
 }
 
 // Collected hunt items.
@@ -827,6 +698,7 @@ bool LevelView::IsTutorialFinished() const
 void LevelView::OnBoardEnd()
 {
     _boardEnding = true;
+    _boosters->SetBoardEnding(true);
     if (TileGamePlay::BoardDrawing* drawing = _boardDrawing.Get())
         drawing->SetInputEnabled(false);
 }
@@ -840,66 +712,32 @@ void LevelView::OnLevelSuccess()
 
 void LevelView::ShowComboStep(int32_t combo)
 {
-    Engine::Image* title = _imgCombo.Get();
-    if (title == nullptr)
-        return;
-    VornFramework::ComboSpriteConfig::LoadConfig(
-        [handle = _imgCombo, combo](const VornFramework::ComboSpriteConfig& config)
-        {
-            if (Engine::Image* image = handle.Get())
-            {
-                image->SetSprite(config.GetComboSprite(combo));
-                image->SetNativeSize();
-            }
-        });
-    SetShown(_imgComboFill, true);
+    if (ComboTitleView* title = _comboTitle.Get())
+        title->ShowComboStep(combo);
 }
 
 void LevelView::PlayComboTitle(int32_t combo)
 {
-    Engine::RectTransform* rect = _rectCombo.Get();
-    if (rect == nullptr)
-        return;
-    Engine::Tweens::Kill(rect);
-    auto* group = rect->GetGameObject()->GetComponent<Engine::CanvasGroup>();
-    if (group)
-    {
-        Engine::Tweens::Kill(group);
-        group->SetAlpha(1.0f);
-    }
-    rect->SetAnchoredPosition(Engine::Vector2::Zero());
-    if (Engine::Text* count = _txtCombo.Get())
-        count->SetText(fmt::format("x{}", combo));
-    auto sequence =
-        Engine::Tweens::NewSequence()->Append(Engine::Tweens::AnchorPosY(rect, ComboRise, ComboRiseTime));
-    if (group)
-        sequence->Append(Engine::Tweens::Fade(group, 0.0f, ComboFadeTime));
-    Engine::Tweens::Bind(*sequence, rect, "combo title");
+    if (ComboTitleView* title = _comboTitle.Get())
+        title->PlayComboTitle(combo);
 }
 
 void LevelView::SetFill(float fill)
 {
-    if (Engine::Image* bar = _imgComboFill.Get())
-        bar->SetFillAmount(fill);
+    if (ComboTitleView* title = _comboTitle.Get())
+        title->SetFill(fill);
 }
 
 void LevelView::HideBar()
 {
-    SetShown(_imgComboFill, false);
+    if (ComboTitleView* title = _comboTitle.Get())
+        title->HideBar();
 }
 
 void LevelView::HideAll()
 {
-    HideBar();
-    if (Engine::RectTransform* rect = _rectCombo.Get())
-    {
-        Engine::Tweens::Kill(rect);
-        if (auto* group = rect->GetGameObject()->GetComponent<Engine::CanvasGroup>())
-        {
-            Engine::Tweens::Kill(group);
-            group->SetAlpha(0.0f);
-        }
-    }
+    if (ComboTitleView* title = _comboTitle.Get())
+        title->HideAll();
 }
 
 void LevelView::ReadFields(LevelView& view, const nlohmann::json& json,
@@ -928,10 +766,7 @@ void LevelView::ReadFields(LevelView& view, const nlohmann::json& json,
     ReadRef(json, "TutorialFinger", context, view.TutorialFinger);
     ReadRef(json, "_boardDrawing", context, view._boardDrawing);
     ReadRef(json, "_effects", context, view._effects);
-    ReadRef(json, "_rectCombo", context, view._rectCombo);
-    ReadRef(json, "_imgCombo", context, view._imgCombo);
-    ReadRef(json, "_txtCombo", context, view._txtCombo);
-    ReadRef(json, "_imgComboFill", context, view._imgComboFill);
+    ReadRef(json, "_comboTitle", context, view._comboTitle);
 }
 
 void LevelView::Register()

@@ -7,6 +7,7 @@
 #include "TileGamePlay/BoardView.h"
 #include "TileGamePlay/IBoardViewListener.h"
 #include "TileGamePlay/IComboView.h"
+#include "Views/Level/Tutorial/ITutorialLevelView.h"
 #include "VornFramework/UIModule/ViewBase.h"
 
 #include <array>
@@ -15,8 +16,9 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-class EventMove;
-class EventShuffle;
+class ComboTitleView;
+class LevelBoosters;
+class TutorialFinger;
 class LevelViewData;
 class PropButton;
 namespace VornFramework
@@ -48,7 +50,8 @@ class MatchEffects;
 // what the board's rules do (through IBoardViewListener) and the combo (IComboView).
 class LevelView : public VornFramework::UIModule::ViewBase,
                   public TileGamePlay::IBoardViewListener,
-                  public TileGamePlay::IComboView
+                  public TileGamePlay::IComboView,
+                  public TileGamePlay::ITutorialLevelView
 {
 public:
     static inline bool IsLevelRuning = false;
@@ -56,14 +59,6 @@ public:
     static constexpr float AutoHintTime = 5.0f;
     static constexpr float BarSlideTime = 0.3f;
     static constexpr float SlideInWait = 1.0f;
-    static constexpr int32_t RefillPrice = 20;
-    static constexpr int32_t ShufflePrice = 25;
-    static constexpr int32_t HintPrice = 30;
-
-    // Makes the tutorial of a level (none outside levels 1 to 4); installed by the tutorials.
-    using TutorialFactory = std::function<std::unique_ptr<TileGamePlay::ILevelTutorial>(
-        int32_t level, LevelView& view, TileGamePlay::BoardView& board)>;
-    static void SetTutorialFactory(TutorialFactory factory);
     // The message box (text, yes action, no action); false when there is none to show.
     using MessageBox = std::function<bool(const std::string& text, std::function<void()> claim,
                                           std::function<void()> dismiss)>;
@@ -102,10 +97,7 @@ public:
     Engine::Handle<TileGamePlay::BoardDrawing> _boardDrawing;
     Engine::Handle<TileGamePlay::MatchEffects> _effects;
     // The combo title (rank picture and count) and its countdown bar.
-    Engine::Handle<Engine::RectTransform> _rectCombo;
-    Engine::Handle<Engine::Image> _imgCombo;
-    Engine::Handle<Engine::Text> _txtCombo;
-    Engine::Handle<Engine::Image> _imgComboFill;
+    Engine::Handle<ComboTitleView> _comboTitle;
 
     bool IsOpenTutorialAutoHint = false;
     bool HasShowHint = false;
@@ -125,44 +117,39 @@ public:
     void UpdateStarNum(int32_t num);
     void AddStarNum(int32_t addNum);
 
-    // Boosters (run after their button has charged) and their reports.
-    void OnHintBtnClick();
-    void OnShuffleBtnClick();
-    void OnRefillBtnClick();
-    void OnHintEvent(VornFramework::EPropUseType useType);
-    void OnShuffleEvent(VornFramework::EPropUseType useType);
-    void OnRefillEvent(VornFramework::EPropUseType useType);
-    // Whether a booster can act now; tells the player when it cannot (nothing is charged then).
-    bool CanUseHint();
-    bool CanUseShuffle();
-    bool CanUseRefill();
-    // A removal, a rocket flight or a glide is under way, or the board is ending.
-    bool IsBoardBusy() const;
+    // The three boosters: what they cost, whether they can act, what they do.
+    LevelBoosters& Boosters() { return *_boosters; }
+    void PlaySound(std::string_view clip) override;
+    void HideSelectEffect() override;
 
     void OnPauseBtnClick();
     void Back() override;
 
-    // Tutorials.
-    void StartTutorialAutoHint();
+    // Tutorials (ITutorialLevelView).
+    void StartTutorialAutoHint() override;
     void TutorialInitReset();
     void TutorialMatchReset();
-    void SetGuideMaskActive(bool active);
-    void SetGuideSkipActive(bool active);
-    void SetPauseButtonActive(bool active);
-    void SetPropButtonGuideActive(int32_t itemID, bool active);
-    void HidePropViewWidgets();
-    void HidePauseViewWidgets();
+    void SetGuideMaskActive(bool active) override;
+    void SetGuideSkipActive(bool active) override;
+    void SetPauseButtonActive(bool active) override;
+    void SetPropButtonGuideActive(int32_t itemID, bool active) override;
+    void HidePropViewWidgets() override;
+    void HidePauseViewWidgets() override;
     void HideViewWidgets();
     void OnGuideSkipBtnClick();
+    ::TutorialFinger* GetTutorialFinger() override;
+    Engine::Vector2 CellViewPosition(int32_t x, int32_t y) override;
+    Engine::GameObject* GuideItemLayer() override;
+    Engine::Vector2 TileSize() override;
+    Engine::GameObject* SpawnGuideLine(std::string_view poolName, std::string_view itemName,
+                                       TileGamePlay::Vector2Int from, TileGamePlay::Vector2Int to) override;
 
     // Board events.
     void CollectDiamondHunt(Engine::Vector3 pos1, Engine::Vector3 pos2, int32_t matchID);
 
     // IBoardViewListener.
     void OnBoardBuilt(TileGamePlay::BoardView& board, bool restart) override;
-    void PlaySound(std::string_view clip) override;
     void ShowSelectEffect(TileGamePlay::TileInstance& tile) override;
-    void HideSelectEffect() override;
     void PlayMatchEffect(double starMul) override;
     void SyncStarCount(int32_t starCount) override;
     void RefreshStarCount() override;
@@ -200,17 +187,13 @@ protected:
 private:
     static void ReadFields(LevelView& view, const nlohmann::json& json,
                            const Engine::TemplateContext& context);
-    void InitPropButtons();
     void ShowReset();
     void OnAnimInComplete();
     void ConfigureBoard();
     void PlaceBarsAt(bool onScreen);
     void QuitLevel();
     void Resume();
-    void OnGlide(const EventShuffle&);
-    void OnMove(const EventMove&);
     void FlyItem(size_t index, Engine::Vector3 from, const std::shared_ptr<Engine::Sprite>& icon);
-    void ShowTip(std::string_view termKey);
 
     std::unique_ptr<TileGamePlay::BoardView> _board;
     std::shared_ptr<::LevelViewData> _levelViewData;
@@ -221,7 +204,6 @@ private:
     Engine::Vector2 _exitBottomPos;
     float _prevStarCollectEffectTime = -1.0f;
     float _autoHintTimerCounter = 0.0f;
-    double _glideEndTime = 0.0;
+    std::unique_ptr<LevelBoosters> _boosters;
     bool _boardEnding = false;
-    bool _listening = false;
 };

@@ -8,6 +8,7 @@
 #include "GameData/Player/PlayerData.h"
 #include "GameServices/VornSDKService.h"
 #include "TileGamePlay/TileMatchHelper.h"
+#include "Views/AD/ADLoadingView.h"
 #include "Vorn.Runtime/Log/Log.h"
 #include "VornFramework/Define/GameDefine.h"
 #include "VornFramework/Event/EventMgr.h"
@@ -173,7 +174,10 @@ void PropButton::OnPropButtonClick()
         if (auto& action = RewardAdAction())
             action(_category, std::move(reward));
         else if (auto* mgr = VornFramework::UIModule::GameViewMgr::Instance())
-            mgr->ShowViewByName("VornFramework.AD.ADLoadingView");
+            mgr->ShowView<VornFramework::AD::ADLoadingView>(
+                std::function<void(VornFramework::AD::ADLoadingView*)>(
+                    [category = _category, reward = std::move(reward)](VornFramework::AD::ADLoadingView* view)
+                    { view->SetADAction(category, reward); }));
         return;
     }
     }

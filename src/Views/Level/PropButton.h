@@ -41,7 +41,7 @@ public:
     using UseType = VornFramework::EPropUseType;
 
     // What opens the rewarded ad for a booster; reward runs only when the player is rewarded.
-    // Until the ad layer installs one, the ad-loading view opens unarmed (it offers its cancel).
+    // By default the ad-loading view opens, armed with the reward.
     static void SetRewardAdAction(std::function<void(Category, std::function<void()> reward)> action);
 
     Engine::Handle<Engine::Button> _button;

@@ -137,6 +137,23 @@ protected:
             { return View() && LevelController::Instance().Level == level && LevelView::IsLevelRuning; });
     }
 
+    // Level 1 without its tutorial and without tiles, for a test to place its own.
+    static bool StartBareLevelOne()
+    {
+        if (!StartLevel(1))
+            return false;
+        LevelController::Instance().LevelTutorial.reset();
+        Board().RemoveAllTile();
+        // What the tutorial's first step covered or hid comes back.
+        View()->SetGuideMaskActive(false);
+        View()->SetPauseButtonActive(true);
+        for (PropButton* button :
+             {View()->_propBtnRefill.Get(), View()->_propBtnShuffle.Get(), View()->_propBtnHint.Get()})
+            button->RefreshStatus();
+        Step();
+        return true;
+    }
+
     static TileView* ViewOf(const TileInstance* tile)
     {
         return tile ? dynamic_cast<TileView*>(tile->View) : nullptr;

@@ -80,7 +80,8 @@ TEST_F(LevelFlowTest, TheBackKeyAsksWhatLeavingWouldCost)
 
 TEST_F(LevelFlowTest, TheBackKeyOnAnEmptyBoardDoesNothing)
 {
-    ASSERT_TRUE(StartLevel(1));
+    ASSERT_TRUE(StartLevel(3));
+    Board().RemoveAllTile();
     bool asked = false;
     LevelView::SetMessageBox([&](const std::string&, std::function<void()>, std::function<void()>)
                              { return asked = true; });
@@ -118,7 +119,7 @@ TEST_F(LevelFlowTest, APlayWithoutACurtainStillSlidesTheLevelIn)
 
 TEST_F(LevelFlowTest, APictureIdWithoutASpriteShowsTheTemplatePicture)
 {
-    ASSERT_TRUE(StartLevel(1));
+    ASSERT_TRUE(StartBareLevelOne());
     Board().InsertTile({{1, 1, 99, false}, {2, 1, 3, false}});
     TileView* missing = ViewOf(Board().GetBlock(1, 1)->BindTile);
     TileView* present = ViewOf(Board().GetBlock(2, 1)->BindTile);

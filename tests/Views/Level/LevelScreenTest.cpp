@@ -80,7 +80,7 @@ using namespace LevelTest;
 TEST_F(LevelScreenTest, StarsAreCellsOnLevelOneAndCellsTimesTheMultiplierLater)
 {
     // Level 1's board is placed by its tutorial: two neighbouring pairs stand in for it here.
-    ASSERT_TRUE(StartLevel(1));
+    ASSERT_TRUE(StartBareLevelOne());
     Board().InsertTile({{1, 1, 10, false}, {2, 1, 10, false}, {1, 3, 11, false}, {3, 3, 11, false}});
     Step();
     struct Match

@@ -82,6 +82,10 @@ TEST(LevelWindowClick, AMouseClickOnATileSelectsItAndShowsTheFrame)
     const Engine::Vector2 point = Engine::EventSystem::ScreenPointOf(tile->_rectTile->GetGameObject());
     int width = 0, height = 0;
     auto& backend = static_cast<Engine::SdlRenderBackend&>(Engine::Renderer::Backend());
+    // Beside where other window tests open theirs, so clicks meet only this one.
+    SDL_SetWindowPosition(backend.Window(), 700, 40);
+    for (int i = 0; i < 10; ++i)
+        Engine::Application::Tick(1.0f / 60.0f);
     SDL_GetWindowSize(backend.Window(), &width, &height);
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);

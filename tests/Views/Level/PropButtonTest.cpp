@@ -110,7 +110,7 @@ TEST_F(PropButtonTest, ABoosterThatCannotActChargesNothing)
 TEST_F(PropButtonTest, AHintWithNoPairToJoinShowsTheToastAndChargesNothing)
 {
     // One tile of a picture has no partner: the board has nothing to hint.
-    ASSERT_TRUE(StartLevel(1));
+    ASSERT_TRUE(StartBareLevelOne());
     Board().InsertTile({{2, 2, 10, false}});
     SetItem(HintID, 1);
     Tap(Hint());
