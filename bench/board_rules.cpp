@@ -2,6 +2,7 @@
 // opening arrangement, and the shuffle, each against the literal per-pair scan (IsTileMatch on
 // every pair of equal tiles, EPairScan::Literal) measured in the same run. A summary of the
 // ratios and of the 99th percentiles follows the benchmark table.
+#include "AllocationCounter.h"
 #include "TileGamePlay/BoardView.h"
 #include "TileGamePlay/LevelArrange.h"
 #include "TileGamePlay/LevelStatistics.h"
@@ -22,43 +23,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-// The counting allocator below frees with free what it took with malloc.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace
-{
-std::atomic<int64_t> gAllocations{0};
-} // namespace
-
-// Counts every allocation of the program, so a benchmark can show it makes none.
-void* operator new(std::size_t size)
-{
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace
 {
@@ -156,7 +120,7 @@ void BM_IsTileMatchCheckFullBoard(benchmark::State& state)
                            grid.GetBlock(random.Next(1, 11), random.Next(1, 15)));
     size_t next = 0;
     int64_t matched = 0;
-    const int64_t allocationsBefore = gAllocations.load();
+    const int64_t allocationsBefore = BenchAllocations::Count();
     for (auto _ : state)
     {
         const auto& [a, b] = pairs[next];
@@ -164,7 +128,7 @@ void BM_IsTileMatchCheckFullBoard(benchmark::State& state)
         matched += TileMatchHelper::IsTileMatch(a, b, EMatchType::Check) ? 1 : 0;
     }
     benchmark::DoNotOptimize(matched);
-    state.counters["allocations"] = static_cast<double>(gAllocations.load() - allocationsBefore);
+    state.counters["allocations"] = static_cast<double>(BenchAllocations::Count() - allocationsBefore);
     state.counters["ns_per_call"] = benchmark::Counter(
         static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

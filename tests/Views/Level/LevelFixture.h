@@ -77,16 +77,22 @@ protected:
         Engine::Debug::SetEchoToStderr(false);
         Engine::Time::SetManualRealtime(true);
         LevelController::SetLevelSeed(7);
-        Engine::LaunchOptions options;
-        options.headless = true;
-        options.dataDir = (dir / "data").string();
-        ASSERT_TRUE(App::GameBoot::Start(options));
+        ASSERT_TRUE(App::GameBoot::Start(MakeOptions()));
         ASSERT_TRUE(StepUntil([] { return View() != nullptr && LevelView::IsLevelRuning; }));
         // The launch turns logging down outside developer mode; the tests read the log.
         Engine::Debug::SetEnabled(true);
         Vorn::Log::SetLogLevel(Vorn::LogLevel::Info);
         VornFramework::MainLevelHooks::SetShowTip([this](const std::string& text)
                                                   { toasts.push_back(text); });
+    }
+
+    // Headless, on the test's own data folder; a fixture that wants pictures adds a screenshot.
+    virtual Engine::LaunchOptions MakeOptions()
+    {
+        Engine::LaunchOptions options;
+        options.headless = true;
+        options.dataDir = (dir / "data").string();
+        return options;
     }
 
     void TearDown() override
