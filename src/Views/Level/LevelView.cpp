@@ -60,14 +60,10 @@ using TileGamePlay::LevelController;
 using TileGamePlay::LevelStatistics;
 using TileGamePlay::TileMatchHelper;
 using VornFramework::AppAnalytics;
-using VornFramework::EPropUseType;
 using VornFramework::GameGlobalData;
 using VornFramework::UIModule::GameViewMgr;
 
 constexpr const char* TAG = "Level";
-constexpr float ComboRise = 100.0f;
-constexpr float ComboRiseTime = 0.5f;
-constexpr float ComboFadeTime = 1.0f;
 constexpr float ItemFlyTime = 0.5f;
 constexpr int32_t RefillItemID = 90003;
 constexpr int32_t ShuffleItemID = 90004;

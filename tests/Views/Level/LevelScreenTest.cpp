@@ -179,3 +179,23 @@ TEST_F(LevelScreenTest, LevelTwoIsWonOnTheAutomaticHintsPairs)
     EXPECT_EQ(Player().Star(), starsBefore + earned);
 }
 } // namespace
+
+namespace
+{
+using namespace LevelTest;
+
+// The first level's tutorial dims the screen with its guide mask; the tiles it teaches on stay
+// above the mask and take taps.
+TEST_F(LevelScreenTest, TilesTakeTapsOverTheTutorialsGuideMask)
+{
+    ASSERT_TRUE(StartLevel(1));
+    ASSERT_TRUE(View()->_objGuideMask->ActiveSelf());
+    const TileInstance* tile = nullptr;
+    for (const auto& entry : Board().TileDict())
+        if (!entry.Tiles.empty() && entry.Tiles.front()->IsCanClick())
+            tile = entry.Tiles.front();
+    ASSERT_NE(tile, nullptr);
+    Tap(tile);
+    EXPECT_EQ(TileMatchHelper::SelectTile1(), tile);
+}
+} // namespace

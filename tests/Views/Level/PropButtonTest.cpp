@@ -74,6 +74,8 @@ TEST_F(PropButtonTest, OwnedShufflesAreSpentFirstThenOneIsBoughtAndUsedAtOnce)
         EXPECT_EQ(uses.last.Prop, ShuffleID);
     }
     EXPECT_EQ(LevelStatistics::ShuffleCount, 3);
+    // Only the bought one is reported as earned with coins (and spent at once).
+    EXPECT_EQ(log.CountContaining("EarnCurrency [shuffle]:1  ways: IGC"), 1u);
 }
 
 // A booster that cannot act now is not paid for: no stock, no coins, no report.
