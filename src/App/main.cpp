@@ -18,6 +18,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n%s\n", error.c_str(), Engine::LaunchOptions::Usage());
         return 2;
     }
+    if (options->help)
+    {
+        std::printf("%s\n", Engine::LaunchOptions::Usage());
+        return 0;
+    }
     Engine::LaunchOptions::SetCurrent(*options);
     if (!App::GameBoot::Start(*options))
         return 1;

@@ -17,6 +17,8 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace Engine
@@ -72,6 +74,26 @@ void HandleWindowEvent(const SDL_WindowEvent& event)
 }
 } // namespace
 
+// A sound server or a playback device SDL could open. Without one SDL's probing of each driver
+// prints a page of ALSA complaints before it gives up.
+bool HasSoundOutput()
+{
+    if (std::getenv("PULSE_SERVER"))
+        return true;
+    std::error_code ec;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
+        for (const char* socket : {"pulse/native", "pipewire-0"})
+            if (std::filesystem::exists(std::filesystem::path(runtime) / socket, ec))
+                return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", ec))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("pcmC", 0) == 0 && name.back() == 'p')
+            return true;
+    }
+    return false;
+}
+
 void RegisterBuiltinComponents()
 {
     RegisterCoreComponents();
@@ -85,9 +107,15 @@ bool EngineBootstrap::Start(const EngineConfig& config)
         Shutdown();
     BootState& state = State();
 
-    // Headless runs must never wait on a sound card or a display.
+    // Headless runs must never wait on a sound card or a display; a machine with no sound output
+    // plays silently through the dummy driver. A driver the user names is left alone.
     if (config.headless)
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+    else if (config.audio && !std::getenv("SDL_AUDIODRIVER") && !HasSoundOutput())
+    {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        Debug::Log("[Audio] no sound device: the game plays silently");
+    }
     Uint32 systems = SDL_INIT_EVENTS | (config.headless ? 0 : SDL_INIT_VIDEO);
     if (SDL_Init(systems) != 0)
     {

@@ -34,7 +34,9 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
             out = argv[++i];
             return true;
         };
-        if (arg == "--headless")
+        if (arg == "--help" || arg == "-h")
+            options.help = true;
+        else if (arg == "--headless")
             options.headless = true;
         else if (arg == "--frames")
         {
@@ -71,7 +73,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
 const char* LaunchOptions::Usage()
 {
     return "usage: quorvelantix [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] "
-           "[--content-host URL]";
+           "[--content-host URL] [--help]";
 }
 
 const LaunchOptions& LaunchOptions::Current()

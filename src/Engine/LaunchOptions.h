@@ -11,8 +11,10 @@ namespace Engine
 //   --data-dir DIR      the persistent data folder
 //   --screenshot FILE   save the last frame as PNG (headless too, drawn offscreen)
 //   --content-host URL  the content server to download from
+//   --help              print the usage and stop
 struct LaunchOptions
 {
+    bool help = false;
     bool headless = false;
     int frames = 0;
     std::string dataDir;

@@ -3,7 +3,7 @@
 #include "Engine/Debug.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "GameServices/AppAnalyticsContext.h"
-#include "Vorn.Runtime/Analytics/AnalyticsLogMask.h"
+#include "Engine/SecretText.h"
 #include "Vorn.Runtime/Log/SafeFormat.h"
 #include "VornSDK/VornSDKAnalytics.h"
 
@@ -88,7 +88,7 @@ void AppAnalytics::LogEvent(const std::string& eventName, const EventData& extra
 void AppAnalytics::SetUserProperty(const std::string& key, const std::string& value)
 {
     Engine::Debug::Log(std::string(TAG) + " --- InGame --- SetUserProperty -> key:" + key +
-                       ", value:" + Vorn::AnalyticsLogMask::Value(key, value));
+                       ", value:" + Engine::SecretText::Value(key, value));
     Vorn::VornSDKAnalytics::SetUserProperty(key, value);
 }
 

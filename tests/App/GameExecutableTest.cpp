@@ -83,6 +83,7 @@ TEST(GameExecutable, BadOptionsAndUnwritableScreenshotsFail)
     EXPECT_EQ(RunGame({"--frames"}), 2);
     EXPECT_EQ(RunGame({"--frames", "many"}), 2);
     EXPECT_EQ(RunGame({"--wat"}), 2);
+    EXPECT_EQ(RunGame({"--help"}), 0);
     EXPECT_EQ(RunGame({"--headless", "--frames", "1", "--data-dir", (dir / "data").string(), "--screenshot",
                        (dir / "missing/dir/out.png").string()}),
               1);

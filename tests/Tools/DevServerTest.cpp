@@ -131,6 +131,32 @@ TEST_F(ContentServerTest, DocumentsAreSeededFromTheFileAndWrittenBack)
     EXPECT_EQ(saved["game_config"]["main_level_config"]["update_at"], "20250101T000000");
 }
 
+TEST_F(ContentServerTest, ThePlayersAreNeverListedOrAddedTo)
+{
+    server->SetDocument("users", "u1", {{"Coin", 3}});
+    EXPECT_EQ(Status("/documents/users"), 403);
+    auto added = client->Post("/documents/users", R"({"fields":{"Coin":1}})", "application/json");
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->status, 403);
+}
+
+TEST(ContentServerStateTest, ADocumentsFileInsideTheServedFolderIsRefused)
+{
+    auto dir = TempDir("vorn_devserver_state");
+    std::filesystem::create_directories(dir / "content" / "state");
+    for (const auto& inside : {dir / "content" / "documents.json", dir / "content" / "state" / ".." / "d.json",
+                               dir / "content" / "state" / "d.json"})
+    {
+        ContentServer server({dir / "content", inside});
+        std::string error;
+        EXPECT_FALSE(server.Start(&error)) << inside;
+        EXPECT_NE(error.find("outside the served folder"), std::string::npos) << error;
+    }
+    ContentServer outside({dir / "content", dir / "documents.json"});
+    EXPECT_TRUE(outside.Start());
+    std::filesystem::remove_all(dir);
+}
+
 TEST(DevserverProgramTest, PrintsItsPortAndStopsOnSignal)
 {
     auto dir = TempDir("vorn_devserver_program");

@@ -1,5 +1,6 @@
-// atlasbaker --font KEY=PATH ... --out DIR [--catalogue FILE] DESCRIPTION.json ...
+// atlasbaker: bakes sprite atlases from fonts and shapes (atlasbaker --help).
 #include "Baker.h"
+#include "CommandLine.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -44,34 +45,30 @@ int main(int argc, char** argv)
     std::string outDir;
     std::string catalogue;
     std::vector<std::string> descriptions;
-    for (int i = 1; i < argc; ++i)
-    {
-        std::string arg = argv[i];
-        if (arg == "--font" && i + 1 < argc)
-        {
-            std::string value = argv[++i];
-            auto eq = value.find('=');
-            if (eq == std::string::npos)
-            {
-                fmt::print(stderr, "atlasbaker: --font wants KEY=PATH\n");
-                return 2;
-            }
-            fonts[value.substr(0, eq)] = value.substr(eq + 1);
-        }
-        else if (arg == "--out" && i + 1 < argc)
-            outDir = argv[++i];
-        else if (arg == "--catalogue" && i + 1 < argc)
-            catalogue = argv[++i];
-        else
-            descriptions.push_back(arg);
-    }
+    Tools::CommandLine commandLine(
+        "atlasbaker", "--font KEY=PATH ... --out DIR [--catalogue FILE] DESCRIPTION.json ...\n"
+                      "Bakes the sprites of each description into DIR/<name>.png and .json with the fonts\n"
+                      "named by KEY, and lists the atlases in the catalogue fragment FILE.");
+    commandLine
+        .Option("--font",
+                [&](const std::string& value, std::string& error)
+                {
+                    auto eq = value.find('=');
+                    if (eq == std::string::npos || eq == 0 || eq + 1 == value.size())
+                    {
+                        error = "expected KEY=PATH";
+                        return false;
+                    }
+                    fonts[value.substr(0, eq)] = value.substr(eq + 1);
+                    return true;
+                })
+        .Text("--out", outDir)
+        .Text("--catalogue", catalogue)
+        .Operands(descriptions);
+    if (auto done = commandLine.Parse(argc, argv))
+        return *done;
     if (outDir.empty() || descriptions.empty())
-    {
-        fmt::print(
-            stderr,
-            "usage: atlasbaker --font KEY=PATH ... --out DIR [--catalogue FILE] DESCRIPTION.json ...\n");
-        return 2;
-    }
+        return commandLine.Refuse("--out and at least one description are needed");
     if (TTF_Init() != 0)
     {
         fmt::print(stderr, "atlasbaker: TTF_Init failed: {}\n", TTF_GetError());

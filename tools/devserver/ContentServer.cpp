@@ -90,6 +90,25 @@ std::string NewDocumentId()
     return id;
 }
 
+constexpr const char* kUsersCollection = "users";
+
+// Whether path lies inside folder, after resolving what exists of both.
+bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    const auto file = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
+    const auto root = std::filesystem::weakly_canonical(std::filesystem::absolute(folder, ec), ec);
+    auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+    return rootEnd == root.end();
+}
+
+std::string BearerToken(const httplib::Request& req)
+{
+    const std::string header = req.get_header_value("Authorization");
+    constexpr std::string_view kBearer = "Bearer ";
+    return header.rfind(kBearer, 0) == 0 ? header.substr(kBearer.size()) : std::string();
+}
+
 void AnswerJson(httplib::Response& res, int status, const Json& body)
 {
     res.status = status;
@@ -142,8 +161,11 @@ struct ContentServer::Impl
     std::vector<Fault> faults;
     std::map<std::string, Collection> documents;
     std::vector<RequestRecord> requests;
+    TokenVerifier verifier;
 
     bool LoadDocuments(std::string& error);
+    // 0 when the request may touch the document, else the status that refuses it.
+    int AccessStatus(const httplib::Request& req, const std::string& collection, const std::string& id);
     // Called with the lock held.
     void SaveDocuments();
     std::optional<Fault> TakeFault(const std::string& path);
@@ -202,6 +224,25 @@ void ContentServer::Impl::SaveDocuments()
     }
     std::error_code ec;
     std::filesystem::rename(temp, options.documentsFile, ec);
+}
+
+int ContentServer::Impl::AccessStatus(const httplib::Request& req, const std::string& collection,
+                                      const std::string& id)
+{
+    if (collection != kUsersCollection)
+        return 0;
+    TokenVerifier check;
+    {
+        std::lock_guard lock(mutex);
+        check = verifier;
+    }
+    if (!check)
+        return 0;
+    const std::string token = BearerToken(req);
+    const std::optional<std::string> user = token.empty() ? std::nullopt : check(token);
+    if (!user)
+        return 401;
+    return *user == id ? 0 : 403;
 }
 
 std::optional<Fault> ContentServer::Impl::TakeFault(const std::string& path)
@@ -326,6 +367,8 @@ void ContentServer::Impl::Routes()
     server.Get(R"(/documents/([^/]+)/([^/]+))",
                [this](const httplib::Request& req, httplib::Response& res)
                {
+                   if (int refused = AccessStatus(req, req.matches[1], req.matches[2]))
+                       return Answer(req, res, refused, "application/json", Json{{"error", "permission denied"}}.dump());
                    Json answer;
                    int status = 404;
                    {
@@ -348,6 +391,9 @@ void ContentServer::Impl::Routes()
     server.Get(R"(/documents/([^/]+))",
                [this](const httplib::Request& req, httplib::Response& res)
                {
+                   // No one may list the players.
+                   if (req.matches[1] == kUsersCollection)
+                       return Answer(req, res, 403, "application/json", Json{{"error", "permission denied"}}.dump());
                    Json list = Json::array();
                    {
                        std::lock_guard lock(mutex);
@@ -360,6 +406,9 @@ void ContentServer::Impl::Routes()
     server.Post(R"(/documents/([^/]+)/([^/]+))",
                 [this](const httplib::Request& req, httplib::Response& res)
                 {
+                    if (int refused = AccessStatus(req, req.matches[1], req.matches[2]))
+                        return Answer(req, res, refused, "application/json",
+                                      Json{{"error", "permission denied"}}.dump());
                     Json body = Json::parse(req.body, nullptr, false);
                     std::string mode =
                         body.is_object() ? body.value("mode", std::string("set")) : std::string();
@@ -390,6 +439,10 @@ void ContentServer::Impl::Routes()
     server.Post(R"(/documents/([^/]+))",
                 [this](const httplib::Request& req, httplib::Response& res)
                 {
+                    // A generated id is never the caller's own.
+                    if (req.matches[1] == kUsersCollection)
+                        return Answer(req, res, 403, "application/json",
+                                      Json{{"error", "permission denied"}}.dump());
                     Json body = Json::parse(req.body, nullptr, false);
                     if (!body.is_object() || !body.contains("fields") || !body["fields"].is_object())
                         return Answer(req, res, 400, "application/json",
@@ -421,7 +474,12 @@ ContentServer::~ContentServer()
 bool ContentServer::Start(std::string* error)
 {
     std::string reason;
-    if (!_impl->LoadDocuments(reason))
+    const Options& options = _impl->options;
+    if (!options.documentsFile.empty() && !options.contentDir.empty() &&
+        IsInside(options.documentsFile, options.contentDir))
+        reason = "the documents file " + options.documentsFile.string() + " must lie outside the served folder " +
+                 options.contentDir.string();
+    if (!reason.empty() || !_impl->LoadDocuments(reason))
     {
         if (error)
             *error = reason;
@@ -469,6 +527,12 @@ int ContentServer::Port() const
 std::string ContentServer::RootUrl() const
 {
     return "http://" + _impl->options.host + ":" + std::to_string(_impl->port) + "/";
+}
+
+void ContentServer::SetTokenVerifier(TokenVerifier verifier)
+{
+    std::lock_guard lock(_impl->mutex);
+    _impl->verifier = std::move(verifier);
 }
 
 void ContentServer::AddFault(Fault fault)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -43,15 +44,17 @@ struct RequestRecord
 //   POST /documents/<collection>         {"fields": {...}} adds one, answering {"id": "..."}
 //   POST /control/faults                 adds a Fault (its JSON form); /control/faults/clear drops all
 //   GET  /control/requests               the requests served so far
-// Documents come from a JSON file of collection -> id -> fields (written back on every change)
-// or start empty. Everything is thread-safe: requests are served on the server's own threads.
+// Documents come from a JSON file of collection -> id -> fields (written back on every change),
+// which lies outside the content folder so that it is never served, or start empty. The players'
+// collection "users" is never listed or added to. Everything is thread-safe: requests are served
+// on the server's own threads.
 class ContentServer
 {
 public:
     struct Options
     {
         std::filesystem::path contentDir;
-        // Empty: documents live in memory only.
+        // Empty: documents live in memory only. Never inside contentDir.
         std::filesystem::path documentsFile;
         std::string host = "127.0.0.1";
         // 0: a free port.
@@ -64,12 +67,19 @@ public:
     ContentServer& operator=(const ContentServer&) = delete;
 
     // Binds and serves from its own thread; returns once requests are accepted (false when the
-    // port cannot be bound or the documents file is unreadable).
+    // port cannot be bound, or the documents file is unreadable or inside the content folder).
     bool Start(std::string* error = nullptr);
     void Stop();
     int Port() const;
     // "http://127.0.0.1:<port>/"
     std::string RootUrl() const;
+
+    // The user id a sign-in token stands for; nullopt for a token that is not valid.
+    using TokenVerifier = std::function<std::optional<std::string>(const std::string& token)>;
+    // Once set, a player's document "users/<id>" is read and written only with the header
+    // "Authorization: Bearer <token>" of the user <id>: 401 without a valid token, 403 for
+    // another player's document.
+    void SetTokenVerifier(TokenVerifier verifier);
 
     void AddFault(Fault fault);
     void ClearFaults();

@@ -1,7 +1,6 @@
-// devserver: the content server for local play and tests, on a loopback port.
-//   devserver --content DIR [--port N] [--documents FILE] [--port-file FILE] [--fault JSON]...
-// Serves DIR, holds the cloud documents of FILE (default DIR/documents.json when it exists) and
-// prints "devserver listening on http://127.0.0.1:<port>/". Stops on SIGINT or SIGTERM.
+// devserver: the content server for local play and tests, on a loopback port (devserver --help).
+// Prints "devserver listening on http://127.0.0.1:<port>/" once it serves.
+#include "CommandLine.h"
 #include "ContentServer.h"
 
 #include <csignal>
@@ -11,56 +10,39 @@
 #include <string>
 #include <vector>
 
-namespace
-{
-int Usage(const char* problem)
-{
-    std::fprintf(stderr,
-                 "%s\nusage: devserver --content DIR [--port N] [--documents FILE] [--port-file FILE] "
-                 "[--fault JSON]...\n",
-                 problem);
-    return 2;
-}
-} // namespace
-
 int main(int argc, char** argv)
 {
     Devserver::ContentServer::Options options;
+    std::string contentDir;
+    std::string documentsFile;
     std::string portFile;
     std::vector<Devserver::Fault> faults;
-    bool documentsGiven = false;
-    for (int i = 1; i < argc; ++i)
-    {
-        std::string arg = argv[i];
-        if (i + 1 >= argc)
-            return Usage(("missing value after " + arg).c_str());
-        std::string value = argv[++i];
-        if (arg == "--content")
-            options.contentDir = value;
-        else if (arg == "--port")
-            options.port = std::atoi(value.c_str());
-        else if (arg == "--documents")
-        {
-            options.documentsFile = value;
-            documentsGiven = true;
-        }
-        else if (arg == "--port-file")
-            portFile = value;
-        else if (arg == "--fault")
-        {
-            std::string error;
-            auto fault = Devserver::Fault::FromJson(value, error);
-            if (!fault)
-                return Usage(("bad --fault: " + error).c_str());
-            faults.push_back(std::move(*fault));
-        }
-        else
-            return Usage(("unknown option " + arg).c_str());
-    }
+    Tools::CommandLine commandLine(
+        "devserver",
+        "--content DIR [--documents FILE] [--port N] [--port-file FILE] [--fault JSON]...\n"
+        "Serves DIR on 127.0.0.1 (a free port unless --port; the port is written to --port-file) and\n"
+        "holds the cloud documents of FILE, which lies outside DIR (without it they live in memory).\n"
+        "A fault: {\"path\": \"/x\", \"status\": 500, \"delay_ms\": 0, \"truncate\": 10, \"body\": \"...\", "
+        "\"times\": 1}.\n"
+        "Stops on SIGINT or SIGTERM.");
+    commandLine.Text("--content", contentDir)
+        .Text("--documents", documentsFile)
+        .Number("--port", options.port, 1, 65535)
+        .Text("--port-file", portFile)
+        .Option("--fault",
+                [&](const std::string& value, std::string& error)
+                {
+                    auto fault = Devserver::Fault::FromJson(value, error);
+                    if (fault)
+                        faults.push_back(std::move(*fault));
+                    return fault.has_value();
+                });
+    if (auto done = commandLine.Parse(argc, argv))
+        return *done;
+    options.contentDir = contentDir;
+    options.documentsFile = documentsFile;
     if (options.contentDir.empty() || !std::filesystem::is_directory(options.contentDir))
-        return Usage("--content must name a folder");
-    if (!documentsGiven && std::filesystem::exists(options.contentDir / "documents.json"))
-        options.documentsFile = options.contentDir / "documents.json";
+        return commandLine.Refuse("--content must name a folder");
 
     // Signals are taken by sigwait below, not by a handler.
     sigset_t signals;

@@ -6,6 +6,7 @@
 // (valid record, one possible picture split so a seed always deals the same board) and played
 // out by the simulator with several seeds, with and without gravity and gift boxes, before it is
 // written; the output is the same on every run.
+#include "CommandLine.h"
 #include "LevelPlayer.h"
 #include "Platform/Analytics/RecordingCrashReporting.h"
 #include "TileGamePlay/LevelArrange.h"
@@ -292,19 +293,13 @@ int main(int argc, char** argv)
 {
     std::string out = std::string(VORN_SOURCE_ASSETS) + "/config/LevelArrange.json";
     int32_t levels = 240;
-    for (int i = 1; i < argc; ++i)
-    {
-        const std::string arg = argv[i];
-        if (arg == "--out" && i + 1 < argc)
-            out = argv[++i];
-        else if (arg == "--levels" && i + 1 < argc)
-            levels = std::max(2, std::atoi(argv[++i]));
-        else
-        {
-            std::cerr << "usage: levelgen [--out PATH] [--levels N]\n";
-            return 2;
-        }
-    }
+    Tools::CommandLine commandLine("levelgen",
+                                   "[--out PATH] [--levels N]\n"
+                                   "Writes the level arrangement file (default: the packaged one) with N levels\n"
+                                   "(default 240), each checked and played out by the simulator first.");
+    commandLine.Text("--out", out).Number("--levels", levels, 2);
+    if (auto done = commandLine.Parse(argc, argv))
+        return *done;
     Vorn::Log::SetLogFile(false);
     // Crash breadcrumbs of the board stay in memory: the tools write no report files.
     Vorn::AnalyticsPlatform::SetCrashReporting(std::make_shared<Platform::RecordingCrashReporting>());

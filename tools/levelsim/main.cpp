@@ -1,8 +1,5 @@
-// levelsim: deals levels of a level arrangement file and plays them out by hints.
-//   levelsim [--file PATH] [--level N | --from A --to B] [--seed S] [--seeds K] [--sprites N]
-//            [--move-enable] [--hunt clover,feather] [--quiet]
-// Prints the dealt board, each move, the shuffles and a RESULT line per level and seed; the exit
-// code is 0 when every level played was cleared, 1 when one was not, 2 for bad arguments or file.
+// levelsim: deals levels of a level arrangement file and plays them out by hints (levelsim --help).
+#include "CommandLine.h"
 #include "LevelPlayer.h"
 #include "Platform/Analytics/RecordingCrashReporting.h"
 #include "TileGamePlay/LevelArrange.h"
@@ -25,12 +22,24 @@ std::filesystem::path DefaultFile()
     return exe.parent_path().parent_path() / "assets" / "config" / "LevelArrange.json";
 }
 
-int Usage(const std::string& message)
+// Known hunt item names, comma-separated.
+bool ReadHuntTypes(const std::string& text, std::vector<DiaHuntItemType>& out, std::string& error)
 {
-    std::cerr << "levelsim: " << message << "\n"
-              << "usage: levelsim [--file PATH] [--level N | --from A --to B] [--seed S] [--seeds K]\n"
-              << "                [--sprites N] [--move-enable] [--hunt clover,feather] [--quiet]\n";
-    return 2;
+    std::stringstream list(text);
+    std::string name;
+    while (std::getline(list, name, ','))
+    {
+        if (name == "clover")
+            out.push_back(DiaHuntItemType::clover);
+        else if (name == "feather")
+            out.push_back(DiaHuntItemType::feather);
+        else
+        {
+            error = "expected clover or feather, not \"" + name + "\"";
+            return false;
+        }
+    }
+    return true;
 }
 } // namespace
 
@@ -43,52 +52,32 @@ int main(int argc, char** argv)
     int32_t seeds = 1;
     bool quiet = false;
     LevelSim::PlayOptions options;
-    for (int i = 1; i < argc; ++i)
-    {
-        const std::string arg = argv[i];
-        auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
-        try
-        {
-            if (arg == "--file")
-                file = value();
-            else if (arg == "--level")
-                from = to = std::stoi(value());
-            else if (arg == "--from")
-                from = std::stoi(value());
-            else if (arg == "--to")
-                to = std::stoi(value());
-            else if (arg == "--seed")
-                seed = std::stoull(value());
-            else if (arg == "--seeds")
-                seeds = std::stoi(value());
-            else if (arg == "--sprites")
-                options.SpriteCount = std::stoi(value());
-            else if (arg == "--move-enable")
-                options.MoveEnable = true;
-            else if (arg == "--quiet")
-                quiet = true;
-            else if (arg == "--hunt")
-            {
-                std::stringstream list(value());
-                std::string name;
-                while (std::getline(list, name, ','))
-                {
-                    if (name == "clover")
-                        options.HuntTypes.push_back(DiaHuntItemType::clover);
-                    else if (name == "feather")
-                        options.HuntTypes.push_back(DiaHuntItemType::feather);
-                    else
-                        return Usage("unknown hunt type " + name);
-                }
-            }
-            else
-                return Usage("unknown option " + arg);
-        }
-        catch (const std::exception&)
-        {
-            return Usage("bad value for " + arg);
-        }
-    }
+    int32_t level = 0;
+    std::string fileText;
+    Tools::CommandLine commandLine(
+        "levelsim",
+        "[--file PATH] [--level N | --from A --to B] [--seed S] [--seeds K]\n"
+        "                [--sprites N] [--move-enable] [--hunt clover,feather] [--quiet]\n"
+        "Deals levels of a level arrangement file (default: the packaged one) and plays them out by\n"
+        "hints, printing the board, each move and a RESULT line per level and seed. Exit code 0 when\n"
+        "every level was cleared, 1 when one was not, 2 for bad arguments or file.");
+    commandLine.Text("--file", fileText)
+        .Number("--level", level, 1)
+        .Number("--from", from, 1)
+        .Number("--to", to, 1)
+        .Number<uint64_t>("--seed", seed, 0)
+        .Number("--seeds", seeds, 1)
+        .Number("--sprites", options.SpriteCount, 1)
+        .Flag("--move-enable", options.MoveEnable)
+        .Flag("--quiet", quiet)
+        .Option("--hunt", [&](const std::string& value, std::string& error)
+                { return ReadHuntTypes(value, options.HuntTypes, error); });
+    if (auto done = commandLine.Parse(argc, argv))
+        return *done;
+    if (!fileText.empty())
+        file = fileText;
+    if (level > 0)
+        from = to = level;
 
     // The board's warnings trace every arrangement pass; only errors matter here.
     Vorn::Log::SetLogFile(false);
@@ -98,17 +87,17 @@ int main(int argc, char** argv)
 
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        return Usage("cannot read " + file.string());
+        return commandLine.Refuse("cannot read " + file.string());
     std::stringstream text;
     text << in.rdbuf();
     const auto arrange = TileGamePlay::LevelArrange::FromJsonText(text.str());
     if (!arrange)
-        return Usage(file.string() + " is not a level arrangement file");
+        return commandLine.Refuse(file.string() + " is not a level arrangement file");
     const int32_t count = static_cast<int32_t>(arrange->Datas.size());
     if (to < 0)
         to = count;
     if (from < 1 || to > count || from > to)
-        return Usage("levels " + std::to_string(from) + ".." + std::to_string(to) + " are not in the file (" +
+        return commandLine.Refuse("levels " + std::to_string(from) + ".." + std::to_string(to) + " are not in the file (" +
                      std::to_string(count) + " levels)");
 
     int failures = 0;

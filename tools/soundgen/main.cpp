@@ -1,11 +1,13 @@
 // soundgen: synthesises the game's music loop and sound effects as 16-bit mono WAV files, so no
 // recorded audio has to live in the repository.
 //
-//   soundgen <assets dir>
+//   soundgen ASSETS_DIR
 //
 // writes <assets dir>/sounds/<name>.wav for every clip and <assets dir>/catalogue.d/sounds.json,
 // the catalogue fragment that lists them under the labels "music" and "sound". Output is the same
 // on every run (no randomness beyond a fixed-seed noise generator).
+
+#include "CommandLine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -306,12 +308,16 @@ bool WriteFile(const std::filesystem::path& file, const std::string& bytes)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
-    {
-        std::fprintf(stderr, "usage: soundgen <assets dir>\n");
-        return 2;
-    }
-    std::filesystem::path assets = argv[1];
+    std::vector<std::string> operands;
+    Tools::CommandLine commandLine("soundgen", "ASSETS_DIR\n"
+                                               "Writes the game's music and sound effects as WAV files into\n"
+                                               "ASSETS_DIR/sounds and lists them in ASSETS_DIR/catalogue.d/sounds.json.");
+    commandLine.Operands(operands);
+    if (auto done = commandLine.Parse(argc, argv))
+        return *done;
+    if (operands.size() != 1)
+        return commandLine.Refuse("one assets folder is needed");
+    std::filesystem::path assets = operands.front();
     std::error_code ec;
     std::filesystem::create_directories(assets / "sounds", ec);
     std::filesystem::create_directories(assets / "catalogue.d", ec);

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/MainThreadQueue.h"
 #include "Engine/Debug.h"
+#include "Engine/Net/UrlRules.h"
 #include "Engine/Version.h"
 
 #include <algorithm>
@@ -70,6 +71,10 @@ struct Transfer
     int64_t received = 0;
     bool overflow = false;
     bool fileError = false;
+    // A plain-http request: its redirects may lead only to a loopback host.
+    bool plainHttp = false;
+    // The redirect target that was refused, as a log shows it.
+    std::string refusedRedirect;
     std::atomic<int64_t> progressNow{0};
     std::atomic<int64_t> progressTotal{0};
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -106,6 +111,50 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user)
     return bytes;
 }
 
+std::string_view Trim(std::string_view text)
+{
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The host a Location header sends the request to; a relative one stays on the current host.
+std::string RedirectHost(CURL* easy, std::string_view location)
+{
+    if (location.substr(0, 2) == "//")
+        return UrlRules::Host("http:" + std::string(location));
+    if (location.find("://") != std::string_view::npos &&
+        location.find("://") < location.find_first_of("/?#"))
+        return UrlRules::Host(location);
+    const char* current = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &current);
+    return current ? UrlRules::Host(current) : std::string();
+}
+
+// Whoever sits on an unencrypted path could redirect a plain-http request anywhere and have the
+// answer taken as the local server's: such a request follows redirects only to a loopback host.
+size_t OnHeader(char* data, size_t size, size_t count, void* user)
+{
+    auto* transfer = static_cast<Transfer*>(user);
+    const size_t bytes = size * count;
+    std::string_view line(data, bytes);
+    constexpr std::string_view kLocation = "location:";
+    if (!transfer->plainHttp || line.size() < kLocation.size() ||
+        !EqualsIgnoreCase(line.substr(0, kLocation.size()), kLocation))
+        return bytes;
+    long status = 0;
+    curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+    if (status < 300 || status > 399)
+        return bytes;
+    const std::string_view location = Trim(line.substr(kLocation.size()));
+    if (UrlRules::IsLoopbackHost(RedirectHost(transfer->easy, location)))
+        return bytes;
+    transfer->refusedRedirect = UrlRules::ForLog(location);
+    return 0; // aborts the transfer before the redirect is followed
+}
+
 int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t)
 {
     auto* transfer = static_cast<Transfer*>(user);
@@ -114,12 +163,10 @@ int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
     return 0;
 }
 
-// The query is left out: it may carry an access token.
+// The query and user information are left out: they may carry an access token.
 std::string Describe(const HttpRequest& request)
 {
-    std::string_view url = request.url;
-    return fmt::format("{} {}", request.method == EHttpMethod::Post ? "POST" : "GET",
-                       url.substr(0, url.find_first_of("?#")));
+    return fmt::format("{} {}", request.method == EHttpMethod::Post ? "POST" : "GET", UrlRules::ForLog(request.url));
 }
 } // namespace
 
@@ -410,6 +457,9 @@ void HttpClient::Impl::Start(std::unique_ptr<Transfer> transfer)
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(request.url) ? "https" : kAllowedProtocols);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    transfer->plainHttp = !IsHttps(request.url);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -453,7 +503,13 @@ void HttpClient::Impl::Finish(CURL* easy, CURLcode code)
     const std::string curlReason =
         transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(code);
 
-    if (transfer->overflow || code == CURLE_FILESIZE_EXCEEDED)
+    if (!transfer->refusedRedirect.empty())
+    {
+        response.error = EHttpError::UnsupportedUrl;
+        response.reason = fmt::format("a plain-http request is redirected only to a loopback host, not to {}",
+                                      transfer->refusedRedirect);
+    }
+    else if (transfer->overflow || code == CURLE_FILESIZE_EXCEEDED)
     {
         response.error = EHttpError::TooLarge;
         response.reason = fmt::format("response larger than {} bytes", transfer->request.maxBytes);

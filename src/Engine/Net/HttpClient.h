@@ -19,7 +19,8 @@ enum class EHttpMethod
 enum class EHttpError
 {
     None,
-    // Not http or https (also a redirect to another scheme), or not a URL at all.
+    // Not http or https (also a redirect to another scheme), not a URL at all, or a plain-http
+    // request redirected to a host other than a loopback one.
     UnsupportedUrl,
     // Name resolution, connection or TLS failure: no response arrived.
     Network,
@@ -68,7 +69,8 @@ struct HttpResponse
 };
 
 // HTTP GET and POST on one worker thread (libcurl). Only http and https are spoken, redirects
-// included; TLS peers and host names are verified. Each request has a connect and a total
+// included; an https request is redirected only to https, a plain-http one only to a loopback
+// host; TLS peers and host names are verified. Each request has a connect and a total
 // time-out and a size cap. Completions are posted to the main-thread queue (or the poster given
 // to the constructor) and the callback runs there, inside a guard that logs what it throws.
 class HttpClient

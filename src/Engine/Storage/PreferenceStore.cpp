@@ -253,6 +253,8 @@ bool PreferenceStore::Open()
 bool PreferenceStore::OpenAndLoad(int& rc)
 {
     Close();
+    // Preferences hold the player's ids and tokens.
+    PersistentData::EnsurePrivateDatabase(_file);
     rc = sqlite3_open_v2(_file.c_str(), &_db,
                          SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK)

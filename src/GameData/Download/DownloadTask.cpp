@@ -4,7 +4,7 @@
 #include "Engine/EscapeForLog.h"
 #include "GameData/Download/AssetDownloader.h"
 #include "GameData/Download/CDNConfig.h"
-#include "GameData/Download/UrlRules.h"
+#include "Engine/Net/UrlRules.h"
 #include "Vorn.Runtime/Log/Log.h"
 #include "VornFramework/Coroutine/CoroutineUtil.h"
 
@@ -99,9 +99,9 @@ Engine::Routine DownloadTask::DownloadRoutine(std::shared_ptr<DownloadTask> task
     Engine::HttpRequest request = task->CreateRequest();
     task->LogInfo("开始请求");
     std::string refused;
-    if (!UrlRules::CheckDownloadUrl(request.url, refused))
+    if (!Engine::UrlRules::CheckServerUrl(request.url, refused))
     {
-        task->DownloadFail(refused + ": " + UrlRules::ForLog(request.url));
+        task->DownloadFail(refused + ": " + Engine::UrlRules::ForLog(request.url));
         co_return;
     }
 
@@ -183,7 +183,7 @@ void DownloadTask::CallProgress(float progress)
 std::string DownloadTask::LogText(std::string_view message) const
 {
     // The message may quote a server's answer.
-    return "[ID:" + Engine::EscapeForLog(_id) + ", URL:" + UrlRules::ForLog(_url) + "] " +
+    return "[ID:" + Engine::EscapeForLog(_id) + ", URL:" + Engine::UrlRules::ForLog(_url) + "] " +
            Engine::EscapeForLog(message);
 }
 

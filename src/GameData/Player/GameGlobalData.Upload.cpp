@@ -1,6 +1,7 @@
 #include "GameData/Player/GameGlobalData.h"
 
 #include "Engine/Debug.h"
+#include "Engine/SecretText.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "GameData/Cloud/FirebaseConst.h"
 #include "GameData/Cloud/FirebaseUtil.h"
@@ -56,7 +57,7 @@ void GameGlobalData::UploadAllPlayerData(const std::optional<Platform::CloudUser
     std::string uid = Vorn::VornSDK::UID();
     if (!uid.empty())
         _playerData->SetUUID(uid);
-    Engine::Debug::Log("[Game] --- #6.1.3 Save Player Data: " + _playerData->UUID());
+    Engine::Debug::Log("[Game] --- #6.1.3 Save Player Data: " + Engine::SecretText::Mask(_playerData->UUID()));
     if (!FirebaseUtil::IsFirebaseInitialized())
     {
         Engine::Debug::Log("[Game] --- #6.1.4 Firebase is not initialized");

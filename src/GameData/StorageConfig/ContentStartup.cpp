@@ -2,7 +2,7 @@
 
 #include "GameData/Cloud/FirebaseConst.h"
 #include "GameData/Download/CDNConfig.h"
-#include "GameData/Download/UrlRules.h"
+#include "Engine/Net/UrlRules.h"
 #include "Vorn.Runtime/Log/Log.h"
 
 namespace VornFramework
@@ -18,14 +18,14 @@ std::optional<std::string> ContentStartup::UseContentHost(const std::string& hos
     if (!root.empty() && root.back() != '/')
         root += '/';
     std::string reason;
-    if (!UrlRules::CheckDownloadUrl(root, reason))
+    if (!Engine::UrlRules::CheckServerUrl(root, reason))
     {
-        Vorn::Log::E(TAG, "the content host {0} is not used: {1}", UrlRules::ForLog(root), reason);
+        Vorn::Log::E(TAG, "the content host {0} is not used: {1}", Engine::UrlRules::ForLog(root), reason);
         return std::nullopt;
     }
     FirebaseConst::SetCDNRoot(root);
     CDNConfig::SetContentHost(root);
-    Vorn::Log::I(TAG, "content and cloud documents from {0}", UrlRules::ForLog(root));
+    Vorn::Log::I(TAG, "content and cloud documents from {0}", Engine::UrlRules::ForLog(root));
     return root;
 }
 } // namespace VornFramework

@@ -4,7 +4,7 @@
 #include "Engine/Net/HttpClient.h"
 #include "GameData/Cloud/FirebaseUtil.h"
 #include "GameData/Download/AssetDownloader.h"
-#include "GameData/Download/UrlRules.h"
+#include "Engine/Net/UrlRules.h"
 #include "GameData/StorageConfig/StorageConfig.h"
 
 #include <nlohmann/json.hpp>
@@ -135,7 +135,7 @@ Engine::Routine StorageConfig<T>::CRRequestStorageConfig(std::string url,
 {
     std::weak_ptr<bool> alive = AliveToken();
     std::string refused;
-    if (!UrlRules::CheckDownloadUrl(url, refused))
+    if (!Engine::UrlRules::CheckServerUrl(url, refused))
     {
         if (failCallBack)
             failCallBack(refused);
@@ -172,7 +172,7 @@ Engine::Routine StorageConfig<T>::CRRequestStorageConfig(std::string url,
             failCallBack(answer->response.reason);
         co_return;
     }
-    LogInfo("从 url:" + UrlRules::ForLog(url) + " 获取配置资源成功");
+    LogInfo("从 url:" + Engine::UrlRules::ForLog(url) + " 获取配置资源成功");
     std::string reason;
     auto fetched = ParseConfig(answer->response.body, reason);
     if (!fetched)

@@ -1,10 +1,11 @@
 #include "Platform/Analytics/JsonLinesFile.h"
 
 #include "Engine/Debug.h"
+#include "Engine/SecretText.h"
+#include "Engine/Storage/PersistentData.h"
 
 #include <chrono>
 #include <nlohmann/json.hpp>
-#include <system_error>
 #include <utility>
 
 namespace Platform
@@ -20,8 +21,17 @@ bool JsonLinesFile::Append(const nlohmann::ordered_json& record)
     if (record.is_object())
         for (const auto& [key, value] : record.items())
             line[key] = value;
+    // A report file shows that an id or token was set, never the value itself.
+    Engine::SecretText::MaskMembers(line);
     const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 
+    // The reports tell what a player did: the folder and files are the owner's only. Outside the
+    // lock, as these may log.
+    if (!_private.exchange(true) && _file.has_parent_path())
+    {
+        Engine::PersistentData::EnsureDirectory(_file.parent_path());
+        Engine::PersistentData::EnsurePrivateFile(_file);
+    }
     bool reportFailure = false;
     {
         std::lock_guard lock(_mutex);
@@ -33,8 +43,6 @@ bool JsonLinesFile::Append(const nlohmann::ordered_json& record)
         }
         else if (!_out.is_open())
         {
-            std::error_code ec;
-            std::filesystem::create_directories(_file.parent_path(), ec);
             _out.open(_file, std::ios::app);
         }
         if (_out.is_open())

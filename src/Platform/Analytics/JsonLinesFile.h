@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -25,5 +26,6 @@ private:
     std::mutex _mutex;
     std::ofstream _out;
     bool _failureReported = false;
+    std::atomic<bool> _private{false};
 };
 } // namespace Platform

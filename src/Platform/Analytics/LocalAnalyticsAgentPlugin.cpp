@@ -110,10 +110,8 @@ void LocalAnalyticsAgentPlugin::SetUserField(const char* field, const std::strin
         _user[field] = value;
         toFile = _init.baseUrl.empty();
     }
-    // The device id signs the player in: the file shows that one is set, not its value.
     if (toFile)
-        Record("setUser",
-               Json{{"field", field}, {"value", std::string(field) == "device_id" ? "<set>" : value}});
+        Record("setUser", Json{{"field", field}, {"value", value}});
 }
 
 void LocalAnalyticsAgentPlugin::SetScreen(const std::string& screenName)
@@ -137,7 +135,7 @@ void LocalAnalyticsAgentPlugin::SetUserProperty(const std::string& key, const st
         toFile = _init.baseUrl.empty();
     }
     if (toFile)
-        Record("setUserProperty", Json{{"key", key}, {"value", key == "device_id" ? "<set>" : value}});
+        Record("setUserProperty", Json{{"key", key}, {"value", value}});
 }
 
 void LocalAnalyticsAgentPlugin::SetFirebaseId(const std::string& id)

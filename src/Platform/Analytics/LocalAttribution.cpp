@@ -31,9 +31,7 @@ LocalAttribution::LocalAttribution(const std::filesystem::path& folder)
 
 void LocalAttribution::AddGlobalCallbackParameter(const std::string& key, const std::string& value)
 {
-    // The device id signs the player in to the backend: the file says only that it was sent.
-    const std::string shown = key == "device_id" ? std::string("<set>") : value;
-    _file.Append(Json{{"call", "addGlobalCallbackParameter"}, {"key", key}, {"value", shown}});
+    _file.Append(Json{{"call", "addGlobalCallbackParameter"}, {"key", key}, {"value", value}});
 }
 
 void LocalAttribution::InitSdk(const AttributionConfig& config)

@@ -1,6 +1,7 @@
 #include "Platform/CloudStore/HttpCloudDocumentStore.h"
 
 #include "Engine/Core/JsonInput.h"
+#include "Engine/Debug.h"
 #include "Engine/Net/HttpClient.h"
 #include "Platform/Analytics/CallbackWorker.h"
 #include "Platform/CloudStore/CloudDocumentStoreBase.h"
@@ -41,20 +42,6 @@ std::optional<CloudTaskResult> CheckCollectionAccess(const std::string& name)
     return std::nullopt;
 }
 
-Engine::HttpRequest Request(std::string url, const nlohmann::json* body = nullptr)
-{
-    Engine::HttpRequest request;
-    request.url = std::move(url);
-    request.timeoutMs = HttpCloudDocumentStore::RequestTimeoutMs;
-    if (body)
-    {
-        request.method = Engine::EHttpMethod::Post;
-        request.body = body->dump();
-        request.headers = {{"Content-Type", "application/json"}};
-    }
-    return request;
-}
-
 CloudTaskResult FailureOf(const Engine::HttpResponse& response)
 {
     if (response.error == Engine::EHttpError::Timeout)
@@ -68,6 +55,7 @@ CloudTaskResult FailureOf(const Engine::HttpResponse& response)
     case 400:
         return CloudTaskResult::Failure(ECloudErrorCode::InvalidArgument,
                                         "The document server refused the request.");
+    case 401:
     case 403:
         return CloudTaskResult::Failure(ECloudErrorCode::PermissionDenied,
                                         "Missing or insufficient permissions.");
@@ -120,6 +108,44 @@ HttpCloudDocumentStore::~HttpCloudDocumentStore()
 {
     _http.reset();
     _worker.reset();
+}
+
+void HttpCloudDocumentStore::SetTokenReader(TokenReader reader)
+{
+    std::lock_guard lock(_tokenMutex);
+    _tokenReader = std::move(reader);
+}
+
+Engine::HttpRequest HttpCloudDocumentStore::Request(std::string url, const nlohmann::json* body) const
+{
+    Engine::HttpRequest request;
+    request.url = std::move(url);
+    request.timeoutMs = RequestTimeoutMs;
+    if (body)
+    {
+        request.method = Engine::EHttpMethod::Post;
+        request.body = body->dump();
+        request.headers = {{"Content-Type", "application/json"}};
+    }
+    TokenReader reader;
+    {
+        std::lock_guard lock(_tokenMutex);
+        reader = _tokenReader;
+    }
+    std::string token;
+    try
+    {
+        if (reader)
+            token = reader();
+    }
+    catch (const std::exception& e)
+    {
+        Engine::Debug::LogException(fmt::format("[CloudStore] the token reader threw: {}", e.what()));
+    }
+    // Without a token the server answers as to someone not signed in.
+    if (!token.empty())
+        request.headers.emplace_back("Authorization", "Bearer " + token);
+    return request;
 }
 
 std::string HttpCloudDocumentStore::Url(const std::string& collection, const std::string& documentId) const

@@ -114,6 +114,7 @@ bool LocalCloudDocumentStore::TryOpen()
     Close();
     if (_file.has_parent_path())
         Engine::PersistentData::EnsureDirectory(_file.parent_path());
+    Engine::PersistentData::EnsurePrivateDatabase(_file);
     if (sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK)
     {

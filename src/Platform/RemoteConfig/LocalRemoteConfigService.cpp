@@ -3,6 +3,7 @@
 #include "Engine/Core/JsonInput.h"
 #include "Engine/Debug.h"
 #include "Engine/Net/HttpClient.h"
+#include "Engine/Net/UrlRules.h"
 
 #include <algorithm>
 #include <chrono>
@@ -121,6 +122,13 @@ void LocalRemoteConfigService::FetchFromFile(FetchCallback onComplete)
 
 void LocalRemoteConfigService::FetchFromEndpoint(FetchCallback onComplete)
 {
+    // The same rule as every download: https, or plain http to the local content server.
+    const std::string shownUrl = Engine::UrlRules::ForLog(_options.endpointUrl);
+    if (std::string refused; !Engine::UrlRules::CheckServerUrl(_options.endpointUrl, refused))
+    {
+        Complete(std::nullopt, shownUrl + ": " + refused, onComplete);
+        return;
+    }
     Engine::HttpRequest request;
     request.url = _options.endpointUrl;
     int timeoutMs = static_cast<int>(std::clamp<int64_t>(Settings().fetchTimeoutMs, 1000, 600000));
@@ -130,19 +138,19 @@ void LocalRemoteConfigService::FetchFromEndpoint(FetchCallback onComplete)
     Engine::HttpClient& http = _options.http ? *_options.http : Engine::HttpClient::Default();
     std::weak_ptr<bool> alive = _alive;
     http.Send(std::move(request),
-              [this, alive, onComplete = std::move(onComplete)](const Engine::HttpResponse& response)
+              [this, alive, shownUrl, onComplete = std::move(onComplete)](const Engine::HttpResponse& response)
               {
                   auto token = alive.lock();
                   if (!token || !*token)
                       return;
                   if (!response.ok)
                   {
-                      Complete(std::nullopt, _options.endpointUrl + ": " + response.reason, onComplete);
+                      Complete(std::nullopt, shownUrl + ": " + response.reason, onComplete);
                       return;
                   }
                   std::string error;
                   auto values = ParseValues(response.body, error);
-                  Complete(std::move(values), error.empty() ? error : _options.endpointUrl + ": " + error,
+                  Complete(std::move(values), error.empty() ? error : shownUrl + ": " + error,
                            onComplete);
               });
 }

@@ -1,7 +1,7 @@
 #include "Vorn.Runtime/Analytics/AbstractEventDriver.h"
 
 #include "Engine/Debug.h"
-#include "Vorn.Runtime/Analytics/AnalyticsLogMask.h"
+#include "Engine/SecretText.h"
 #include "Vorn.Runtime/Log/Log.h"
 
 #include <algorithm>
@@ -178,14 +178,14 @@ void AbstractEventDriver::Deliver(bool isFlush)
         {
             if (isFlush)
                 Log::I("", "{0} --- FlushAll::predefined Properties: {1}:{2}", Tag, action.key,
-                       AnalyticsLogMask::Value(action.key, action.value));
+                       Engine::SecretText::Value(action.key, action.value));
             Guarded(_name, action.key, [&] { action.Execute(); });
         }
         for (const auto& [key, value] : properties)
         {
             if (isFlush)
                 Log::I("", "{0} --- FlushAll::Properties: {1}:{2}", Tag, key,
-                       AnalyticsLogMask::Value(key, value));
+                       Engine::SecretText::Value(key, value));
             Guarded(_name, key, [&] { SetUserProperty(key, value); });
         }
         if (trackingEvent)

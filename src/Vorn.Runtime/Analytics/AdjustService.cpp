@@ -2,7 +2,7 @@
 
 #include "Engine/Debug.h"
 #include "Vorn.Runtime/Analytics/AnalyticsEnvironment.h"
-#include "Vorn.Runtime/Analytics/AnalyticsLogMask.h"
+#include "Engine/SecretText.h"
 #include "Vorn.Runtime/Analytics/AnalyticsPlatform.h"
 #include "Vorn.Runtime/Log/SafeFormat.h"
 #include "Vorn.Runtime/Utils/WallClock.h"
@@ -302,7 +302,7 @@ void AdjustService::TrackIapEvent(const std::string& eventToken, const AdjustIap
     AnalyticsPlatform::Attribution()->TrackEvent(event);
     // The event token is a client setting: the line says only that one was used.
     Info("<color=#88ff00>--- Report IAP event -> token:{0}  value:{1}  productId:{2}  orderId:{3}</color>",
-         AnalyticsLogMask::Hidden(eventToken), record.value, record.productId, record.orderId);
+         Engine::SecretText::Mask(eventToken), record.value, record.productId, record.orderId);
 }
 
 void AdjustService::TrackEvent(const std::string& eventToken, const EventData* data)
@@ -316,7 +316,7 @@ void AdjustService::TrackEvent(const std::string& eventToken, const EventData* d
             event.callbackParameters.emplace_back(key, EventDataUtil::ValueText(value));
         event.partnerParameters = event.callbackParameters;
     }
-    Info("<color=#88ff00>--- Report Normal Event -> token:{0}</color>", AnalyticsLogMask::Hidden(eventToken));
+    Info("<color=#88ff00>--- Report Normal Event -> token:{0}</color>", Engine::SecretText::Mask(eventToken));
     AnalyticsPlatform::Attribution()->TrackEvent(event);
 }
 

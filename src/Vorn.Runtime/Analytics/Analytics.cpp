@@ -3,7 +3,7 @@
 #include "Engine/Debug.h"
 #include "Vorn.Runtime/Analytics/AdjustEventDriver.h"
 #include "Vorn.Runtime/Analytics/AnalyticsEnvironment.h"
-#include "Vorn.Runtime/Analytics/AnalyticsLogMask.h"
+#include "Engine/SecretText.h"
 #include "Vorn.Runtime/Analytics/AnalyticsPlatform.h"
 #include "Vorn.Runtime/Analytics/CloudPlatformState.h"
 #include "Vorn.Runtime/Analytics/CrashlyticsAgent.h"
@@ -189,7 +189,7 @@ void Analytics::InitVornAnalyticService(const std::string& firebaseId, const std
         const std::string deviceInfo = AnalyticsEnvironment::DeviceInfoHeader();
         state.lastReportRateMs = WallClock::NowMilliseconds();
         Log::I("", "{0} --- InitVornAnalyticService: IsDebug:{1}  firebaseId:{2}", TAG, IsDebug(),
-               firebaseId);
+               Engine::SecretText::Mask(firebaseId));
         VornAnalytics::Instance().Init(
             appId, deviceInfo, firebaseId, vornSDKVersion,
             []
@@ -262,13 +262,13 @@ void Analytics::SetUserProperty(const std::string& key, const std::string& value
                 "[[YOT][VA]][SDK] Analytics did not initialized, Call <Analytics.Init()> first!");
         if (IsDebug() && !EnableDebugAnalytics())
             throw std::runtime_error(
-                "[[YOT][VA]][SDK] --- SetProperty " + key + ":" + AnalyticsLogMask::Value(key, value) +
+                "[[YOT][VA]][SDK] --- SetProperty " + key + ":" + Engine::SecretText::Value(key, value) +
                 " can not send int Debug mode. Set <InitConfig.EnableDebugAnalytics> with `true`");
         state.vornEventDriver->AddProperty(key, value);
         state.firebaseEventDriver->AddProperty(key, value);
         ReportEventSuccessRate();
         Log::I("", "[YOT][VA] --- SetUserProperty -> propertyName:{0}, propertyValue:{1}", key,
-               AnalyticsLogMask::Value(key, value));
+               Engine::SecretText::Value(key, value));
     }
     catch (const std::exception& e)
     {
@@ -290,7 +290,7 @@ void Analytics::SetFirebaseUserId(const std::string& uid)
 {
     if (!IsFirebaseReady())
         return;
-    Log::I(TAG, "SetUserIDProperty -> userID:" + uid);
+    Log::I(TAG, "SetUserIDProperty -> userID:" + Engine::SecretText::Mask(uid));
     AnalyticsPlatform::CloudAnalytics()->SetUserId(uid);
     CrashlyticsAgent::SetUserId(uid);
 }
@@ -460,7 +460,7 @@ std::optional<Platform::AttributionEvent> Analytics::CreateAdjustEvent(const std
     const auto token = GetAdjustEventToken(eventName);
     if (!token || token->empty())
         return std::nullopt;
-    Log::I("", "[YOT][VA] --- Send Adjust Event: {0}({1})", eventName, AnalyticsLogMask::Hidden(*token));
+    Log::I("", "[YOT][VA] --- Send Adjust Event: {0}({1})", eventName, Engine::SecretText::Mask(*token));
     Platform::AttributionEvent event;
     event.eventToken = *token;
     return event;

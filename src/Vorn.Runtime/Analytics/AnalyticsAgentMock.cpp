@@ -1,6 +1,6 @@
 #include "Vorn.Runtime/Analytics/AnalyticsAgentMock.h"
 
-#include "Vorn.Runtime/Analytics/AnalyticsLogMask.h"
+#include "Engine/SecretText.h"
 #include "Vorn.Runtime/Log/Log.h"
 
 namespace Vorn
@@ -27,32 +27,32 @@ void AnalyticsAgentMock::SetScreen(const std::string& screenName)
 
 void AnalyticsAgentMock::SetAdId(const std::string& id)
 {
-    Log::I("", "{0} --- SetAdId: {1}", Tag, id);
+    Log::I("", "{0} --- SetAdId: {1}", Tag, Engine::SecretText::Mask(id));
 }
 
 void AnalyticsAgentMock::SetUserProperty(const std::string& key, const std::string& value)
 {
-    Log::I("", "{0} --- SetUserProperty: {1}:{2}", Tag, key, AnalyticsLogMask::Value(key, value));
+    Log::I("", "{0} --- SetUserProperty: {1}:{2}", Tag, key, Engine::SecretText::Value(key, value));
 }
 
 void AnalyticsAgentMock::SetFirebaseId(const std::string& id)
 {
-    Log::I("", "{0} --- SetFirebaseId: {1}", Tag, id);
+    Log::I("", "{0} --- SetFirebaseId: {1}", Tag, Engine::SecretText::Mask(id));
 }
 
 void AnalyticsAgentMock::SetAdjustId(const std::string& id)
 {
-    Log::I("", "{0} --- SetAdjustId: {1}", Tag, id);
+    Log::I("", "{0} --- SetAdjustId: {1}", Tag, Engine::SecretText::Mask(id));
 }
 
 void AnalyticsAgentMock::SetDeviceId(const std::string& deviceId)
 {
-    Log::I("", "{0} --- SetDeviceId: {1}", Tag, AnalyticsLogMask::Hidden(deviceId));
+    Log::I("", "{0} --- SetDeviceId: {1}", Tag, Engine::SecretText::Mask(deviceId));
 }
 
 void AnalyticsAgentMock::SetUid(const std::string& uid)
 {
-    Log::I("", "{0} --- SetUid: {1}", Tag, uid);
+    Log::I("", "{0} --- SetUid: {1}", Tag, Engine::SecretText::Mask(uid));
 }
 
 void AnalyticsAgentMock::SetEnableErrorLog(bool enabled)

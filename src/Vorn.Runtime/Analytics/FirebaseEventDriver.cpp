@@ -1,7 +1,7 @@
 #include "Vorn.Runtime/Analytics/FirebaseEventDriver.h"
 
 #include "Vorn.Runtime/Analytics/AnalyticRecordManager.h"
-#include "Vorn.Runtime/Analytics/AnalyticsLogMask.h"
+#include "Engine/SecretText.h"
 #include "Vorn.Runtime/Analytics/AnalyticsPlatform.h"
 #include "Vorn.Runtime/Log/Log.h"
 
@@ -56,7 +56,7 @@ void FirebaseEventDriver::FlushTrackingEvent(const ITrackingEvent& trackingEvent
 
 void FirebaseEventDriver::SetUserProperty(const std::string& key, const std::string& value)
 {
-    Log::I("", "[Firebase] --- driver setUserProperty: {0}={1}", key, AnalyticsLogMask::Value(key, value));
+    Log::I("", "[Firebase] --- driver setUserProperty: {0}={1}", key, Engine::SecretText::Value(key, value));
     AnalyticsPlatform::CloudAnalytics()->SetUserProperty(key, value);
     AnalyticRecordManager::Instance().PushProperty(key, value, AnalyticSender::Firebase);
 }

@@ -5,7 +5,8 @@
 #include "Vorn.Runtime/Analytics/AnalyticsAgentAndroid.h"
 #include "Vorn.Runtime/Analytics/AnalyticsCode.h"
 #include "Vorn.Runtime/Analytics/AnalyticsEnvironment.h"
-#include "Vorn.Runtime/Analytics/AnalyticsLogMask.h"
+#include "Engine/Net/UrlRules.h"
+#include "Engine/SecretText.h"
 #include "Vorn.Runtime/Analytics/VornAnalyticsConfigManager.h"
 #include "Vorn.Runtime/Log/Log.h"
 #include "Vorn.Runtime/Utils/WallClock.h"
@@ -154,6 +155,13 @@ void VornAnalytics::Init(const std::string& appId, const std::string& deviceInfo
     baseUrl = config.baseUrl;
     uploadIpAddress = config.uploadIpAddress;
     errorLog = config.enableErrorLog;
+    // The address comes from remote values: events travel encrypted, or only to this machine.
+    if (std::string refused; !baseUrl.empty() && !Engine::UrlRules::CheckServerUrl(baseUrl, refused))
+    {
+        Log::E("", "{0} --- collector {1} refused: {2}; events stay on the device", Tag,
+               Engine::UrlRules::ForLog(baseUrl), refused);
+        baseUrl.clear();
+    }
 
     if (!firebaseId.empty())
         agent.SetFirebaseId(firebaseId);
@@ -188,49 +196,49 @@ void VornAnalytics::SetScreen(const std::string& screenName)
 
 void VornAnalytics::SetAdId(const std::string& id)
 {
-    if (CheckReady("SetAdId", id) && !id.empty())
+    if (CheckReady("SetAdId", Engine::SecretText::Mask(id)) && !id.empty())
         Agent().SetAdId(id);
 }
 
 void VornAnalytics::SetAdjustId(const std::string& id)
 {
-    if (CheckReady("SetAdjustId", id) && !id.empty())
+    if (CheckReady("SetAdjustId", Engine::SecretText::Mask(id)) && !id.empty())
         Agent().SetAdjustId(id);
 }
 
 void VornAnalytics::SetDeviceId(const std::string& deviceId)
 {
-    if (CheckReady("SetDeviceId", AnalyticsLogMask::Hidden(deviceId)) && !deviceId.empty())
+    if (CheckReady("SetDeviceId", Engine::SecretText::Mask(deviceId)) && !deviceId.empty())
         Agent().SetDeviceId(deviceId);
 }
 
 void VornAnalytics::SetUid(const std::string& uid)
 {
-    if (CheckReady("SetUid", uid) && !uid.empty())
+    if (CheckReady("SetUid", Engine::SecretText::Mask(uid)) && !uid.empty())
         Agent().SetUid(uid);
 }
 
 void VornAnalytics::SetAndroidId(const std::string& androidId)
 {
-    if (CheckReady("SetAndroidId", androidId) && !androidId.empty())
+    if (CheckReady("SetAndroidId", Engine::SecretText::Mask(androidId)) && !androidId.empty())
         Agent().SetUserProperty("android_id", androidId);
 }
 
 void VornAnalytics::SetIDFV(const std::string& idfv)
 {
-    if (CheckReady("SetIDFV", idfv) && !idfv.empty())
+    if (CheckReady("SetIDFV", Engine::SecretText::Mask(idfv)) && !idfv.empty())
         Agent().SetUserProperty("idfv", idfv);
 }
 
 void VornAnalytics::SetIDFA(const std::string& idfa)
 {
-    if (CheckReady("SetIDFA", idfa) && !idfa.empty())
+    if (CheckReady("SetIDFA", Engine::SecretText::Mask(idfa)) && !idfa.empty())
         Agent().SetUserProperty("idfa", idfa);
 }
 
 void VornAnalytics::SetUserProperty(const std::string& key, const std::string& value)
 {
-    const std::string shown = AnalyticsLogMask::Value(key, value);
+    const std::string shown = Engine::SecretText::Value(key, value);
     if (!IsReady())
     {
         Log::W("", "{0} --- is Not Ready SetUserProperty: [{1}, {2}] failed", Tag, key, shown);

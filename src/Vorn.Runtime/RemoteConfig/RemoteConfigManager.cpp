@@ -1,7 +1,7 @@
 #include "Vorn.Runtime/RemoteConfig/RemoteConfigManager.h"
 
 #include "Vorn.Runtime/Log/Log.h"
-#include "Vorn.Runtime/Settings/SecretText.h"
+#include "Engine/SecretText.h"
 
 #include <exception>
 #include <utility>
@@ -119,8 +119,8 @@ void RemoteConfigManager::OnConfigUpdated(const std::vector<std::string>& keys)
             std::string newText = _remoteService->GetStringValue(key, "");
             // The services config carries keys and tokens: the log shows them masked.
             if (_isDebugMode)
-                Log::I("Config[" + key + "] changed: " + SecretText::Redact(oldText) + " -> " +
-                       SecretText::Redact(newText));
+                Log::I("Config[" + key + "] changed: " + Engine::SecretText::Redact(oldText) + " -> " +
+                       Engine::SecretText::Redact(newText));
             changed[key] = std::move(newText);
         }
         _model.UpdateConfigValues(changed);

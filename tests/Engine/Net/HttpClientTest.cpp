@@ -83,6 +83,14 @@ protected:
                     { res.set_redirect("ftp://127.0.0.1:1/x"); });
         _server.Get("/to-ok",
                     [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok"); });
+        _server.Get("/to-loopback", [this](const httplib::Request&, httplib::Response& res)
+                    { res.set_redirect("http://localhost:" + std::to_string(_port) + "/ok"); });
+        _server.Get("/to-elsewhere", [](const httplib::Request&, httplib::Response& res)
+                    { res.set_redirect("http://cdn.example.com/ok?token=secret"); });
+        _server.Get("/to-elsewhere-https", [](const httplib::Request&, httplib::Response& res)
+                    { res.set_redirect("https://cdn.example.com/ok"); });
+        _server.Get("/to-elsewhere-schemeless", [](const httplib::Request&, httplib::Response& res)
+                    { res.set_redirect("//cdn.example.com/ok"); });
         _server.Post("/echo",
                      [](const httplib::Request& req, httplib::Response& res)
                      {
@@ -159,6 +167,12 @@ TEST_F(HttpClientTest, MemoryGetsReportEveryFailureAsFailure)
         {"chunked too large", "/big-chunked", EHttpError::TooLarge, 200, ""},
         {"truncated body", "/truncated", EHttpError::Truncated, 200, nullptr},
         {"redirect to ftp", "/to-ftp", EHttpError::UnsupportedUrl, 302, nullptr},
+        {"redirect to another loopback name", "/to-loopback", EHttpError::None, 200, "hello"},
+        {"plain http redirected off loopback", "/to-elsewhere", EHttpError::UnsupportedUrl, 302, nullptr},
+        {"plain http redirected to https elsewhere", "/to-elsewhere-https", EHttpError::UnsupportedUrl, 302,
+         nullptr},
+        {"plain http redirected by a schemeless address", "/to-elsewhere-schemeless", EHttpError::UnsupportedUrl,
+         302, nullptr},
         {"timeout", "/slow", EHttpError::Timeout, 0, nullptr},
     };
     for (const auto& c : cases)
@@ -172,6 +186,7 @@ TEST_F(HttpClientTest, MemoryGetsReportEveryFailureAsFailure)
         EXPECT_EQ(response.error, c.error) << response.reason;
         EXPECT_EQ(response.status, c.status);
         EXPECT_EQ(response.reason.empty(), response.ok);
+        EXPECT_EQ(response.reason.find("secret"), std::string::npos) << response.reason;
         if (c.body)
         {
             EXPECT_EQ(response.body, c.body);

@@ -92,6 +92,45 @@ TEST_F(HttpCloudDocumentStoreTest, TheRulesAreCheckedBeforeAnythingIsSent)
     EXPECT_TRUE(server->Requests().empty());
 }
 
+TEST_F(HttpCloudDocumentStoreTest, TheServerLetsAPlayerReachOnlyTheirOwnDocumentByTheToken)
+{
+    // The server's sign-in knows a token "token-<uid>" for each player.
+    server->SetTokenVerifier([](const std::string& token) -> std::optional<std::string>
+                             {
+                                 if (token.rfind("token-", 0) != 0)
+                                     return std::nullopt;
+                                 return token.substr(6);
+                             });
+    server->SetDocument("users", "u1", {{"Coin", 1}});
+    struct Case
+    {
+        const char* name;
+        std::optional<std::string> token;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"no token reader", std::nullopt, false},
+        {"not signed in yet", "", false},
+        {"the player's own token", "token-u1", true},
+        {"another player's token", "token-u2", false},
+        {"a forged token", "forged-u1", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.token)
+            store->SetTokenReader([token = *c.token] { return token; });
+        else
+            store->SetTokenReader(nullptr);
+        const ECloudErrorCode expected = c.allowed ? ECloudErrorCode::None : ECloudErrorCode::PermissionDenied;
+        EXPECT_EQ(Get("users", "u1").first.Code, expected);
+        EXPECT_EQ(Set("users", "u1", {{"Coin", 2}}, ESetOption::MergeAll).Code, expected);
+        // Shared documents need no token.
+        EXPECT_TRUE(Get("game_config", "main_level_config").first.IsSuccess());
+    }
+    EXPECT_EQ(server->Document("users", "u1"), (json{{"Coin", 2}}));
+}
+
 TEST_F(HttpCloudDocumentStoreTest, AnUnreachableOrBrokenServerIsAFailureNotAMissingDocument)
 {
     server->SetDocument("game_config", "main_level_config", {{"update_at", "20250101T000000"}});

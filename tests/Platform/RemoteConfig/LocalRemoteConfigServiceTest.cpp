@@ -7,6 +7,7 @@
 #include "Support/LoopbackServerThread.h"
 #include "Support/PostedActions.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -182,6 +183,8 @@ protected:
     TestSupport::PostedActions _posted;
     std::unique_ptr<Engine::HttpClient> _client = std::make_unique<Engine::HttpClient>(_posted.Poster());
 
+    int Port() const { return _port; }
+
 private:
     httplib::Server _server;
     std::unique_ptr<TestSupport::LoopbackServerThread> _serving;
@@ -211,6 +214,39 @@ TEST_F(RemoteEndpointTest, FetchesFromTheEndpointWhenOneIsSet)
         EXPECT_EQ(service.GetValue("a").text, "from server");
     }
     EXPECT_EQ(log.CountContaining("[RemoteConfig] fetch failed"), 2u);
+}
+
+TEST_F(RemoteEndpointTest, AnAddressOutsideTheDownloadRulesIsRefusedAndNoQueryIsLogged)
+{
+    struct Case
+    {
+        const char* name;
+        std::string url;
+        const char* logged;
+    };
+    const std::string local = "http://127.0.0.1:" + std::to_string(Port());
+    const Case cases[] = {
+        {"plain http off loopback", "http://cdn.example.com/remote_config.json?token=secret",
+         "plain http is allowed only to a loopback host"},
+        {"not http", "file:///etc/remote_config.json", "only http and https"},
+        {"query of a failed fetch", local + "/remote_config.json?token=secret", "HTTP 500"},
+    };
+    Serve(500, "{}");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LocalRemoteConfigService::Options options = EndpointOptions();
+        options.endpointUrl = c.url;
+        LocalRemoteConfigService service(std::move(options));
+        EngineTest::LogCapture log;
+        EXPECT_EQ(FetchAndWait(service), ERemoteTaskStatus::Faulted);
+        const auto lines = log.Lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const auto& line) {
+            return line.text.find("[RemoteConfig] fetch failed") != std::string::npos &&
+                   line.text.find(c.logged) != std::string::npos;
+        }));
+        EXPECT_EQ(log.CountContaining("secret"), 0u);
+    }
 }
 
 TEST_F(RemoteEndpointTest, AServiceGoneBeforeTheAnswerIsNotCalledBack)

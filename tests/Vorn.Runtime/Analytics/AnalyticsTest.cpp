@@ -145,21 +145,30 @@ TEST_F(AnalyticsTest, AServiceFailureDuringTheFlushIsLoggedAndTheRestArrives)
     EXPECT_EQ(Calls("cloud", "LogEvent").back().args["name"], "after");
 }
 
-// The device id signs the player in to the backend: it travels to the services but never
-// appears in a log line.
-TEST_F(AnalyticsTest, TheDeviceIdNeverReachesTheLog)
+// The device id signs the player in to the backend and the other ids tie a person to their play:
+// they travel to the services whole but never appear in a log line.
+TEST_F(AnalyticsTest, NoIdentifierReachesTheLog)
 {
     Log::SetLogLevel(LogLevel::Max);
     Analytics::Init();
-    Analytics::SetDeviceId("secret-device-42");
+    const std::pair<void (*)(const std::string&), std::string> ids[] = {
+        {&Analytics::SetDeviceId, "secret-device-42"},   {&Analytics::SetUid, "secret-uid-424242"},
+        {&Analytics::SetAdjustDeviceId, "secret-adjust-42"}, {&Analytics::SetGoogleAdId, "secret-adid-4242"},
+        {&Analytics::SetAndroidId, "secret-android-42"}, {&Analytics::SetIDFV, "secret-idfv-42424"},
+        {&Analytics::SetIDFA, "secret-idfa-42424"},      {&Analytics::SetFirebaseUserId, "secret-cloud-uid-42"}};
+    for (const auto& [report, id] : ids)
+        report(id);
     Analytics::OnFirebaseInitCompleted();
     ZEBConfig::SetZEB_UID("uid");
     Analytics::InitVornAnalyticService("fid", "1.3.0");
     Analytics::ShouldFlushVornEvents();
     EXPECT_EQ(Calls("agent", "SetDeviceId").at(0).args["id"], "secret-device-42");
+    EXPECT_EQ(Calls("agent", "SetAdjustId").at(0).args["id"], "secret-adjust-42");
     for (const auto& line : LogLines())
-        EXPECT_EQ(line.find("secret-device-42"), std::string::npos) << line;
+        for (const auto& [report, id] : ids)
+            EXPECT_EQ(line.find(id), std::string::npos) << line;
 }
+
 TEST_F(AnalyticsTest, TheSettingsCapBoundsEachDriversWaitingEvents)
 {
     VornSettings::Instance().AnalyticsSetting.eventBufferCapacity = 2;

@@ -98,6 +98,35 @@ TEST_F(RemoteExperimentTest, UnreadableRemoteTextOrADownCloudPlatformUseTheDefau
     EXPECT_EQ(VornAnalyticsConfigManager::GetInitParams().groupId, "R1");
 }
 
+// A collector address from remote values: https anywhere, plain http only on this machine.
+struct CollectorCase
+{
+    const char* baseUrl;
+    bool used;
+};
+
+class CollectorAddressTest : public RemoteExperimentTest, public testing::WithParamInterface<CollectorCase>
+{
+};
+
+TEST_P(CollectorAddressTest, IsUsedOnlyOverHttpsOrOnThisMachine)
+{
+    Log::SetLogLevel(LogLevel::Max);
+    UseRemote(std::string(R"({"enable":true,"experiments":[{"groupId":"R1","baseUrl":")") + GetParam().baseUrl +
+              R"("}]})");
+    Analytics::Init();
+    Analytics::InitVornAnalyticService("fid-9", "1.3.0");
+    EXPECT_EQ(agent->LastInit().baseUrl, GetParam().used ? GetParam().baseUrl : "");
+    EXPECT_EQ(LogContains("events stay on the device"), !GetParam().used);
+    EXPECT_FALSE(LogContains("secret"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, CollectorAddressTest,
+                         testing::Values(CollectorCase{"https://collector.example.com/e", true},
+                                         CollectorCase{"http://127.0.0.1:9/c", true},
+                                         CollectorCase{"http://collector.example.com/e?key=secret", false},
+                                         CollectorCase{"ftp://127.0.0.1/e", false}));
+
 TEST_F(VornAnalyticsTest, ParseRejectsEmptyAndBrokenTextAndKeepsGoodFields)
 {
     EXPECT_FALSE(VornAnalyticsConfigManager::Parse(""));

@@ -2,7 +2,6 @@
 
 #include "Engine/Debug.h"
 #include "Engine/LogCapture.h"
-#include "Vorn.Runtime/Settings/SecretText.h"
 #include "Vorn.Runtime/Settings/VornResources.h"
 
 #include <gtest/gtest.h>
@@ -141,21 +140,5 @@ TEST(VornServicesConfigTest, PackagedDefaultParses)
     ASSERT_TRUE(config);
     EXPECT_EQ(config->AppBundleId(), "com.vorn.quorvelantix");
     EXPECT_EQ(config->ad_settings->sdk_key.rfind("PLACEHOLDER", 0), 0u);
-}
-
-TEST(SecretTextTest, MasksKeysAndTokens)
-{
-    EXPECT_EQ(Vorn::SecretText::Mask(""), "");
-    EXPECT_EQ(Vorn::SecretText::Mask("short"), "****");
-    EXPECT_EQ(Vorn::SecretText::Mask("abcdefghijklmnopqrstuvwxyz"), "abcd****");
-    EXPECT_EQ(Vorn::SecretText::Redact("plain value"), "plain value");
-    EXPECT_EQ(Vorn::SecretText::Redact(R"({"a":1})"), R"({"a":1})");
-    EXPECT_EQ(Vorn::SecretText::Redact(R"({"sdk_key": "broken)"), "<hidden>");
-    EXPECT_EQ(
-        Vorn::SecretText::Redact(
-            R"({"ad_settings":{"sdk_key":"abcdefghijklmnop","max_ids_android":["b"]},)"
-            R"("adjust_settings":{"app_token":["tokentokentoken1",""]},"fb_settings":{"fb_client_token":7}})"),
-        R"({"ad_settings":{"sdk_key":"abcd****","max_ids_android":["b"]},)"
-        R"("adjust_settings":{"app_token":["toke****",""]},"fb_settings":{"fb_client_token":"****"}})");
 }
 } // namespace

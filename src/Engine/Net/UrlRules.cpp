@@ -1,11 +1,11 @@
-#include "GameData/Download/UrlRules.h"
+#include "Engine/Net/UrlRules.h"
 
 #include "Engine/EscapeForLog.h"
 
 #include <algorithm>
 #include <cctype>
 
-namespace VornFramework
+namespace Engine
 {
 namespace
 {
@@ -93,7 +93,7 @@ bool UrlRules::IsLoopbackHost(std::string_view host)
     return parts == 4;
 }
 
-bool UrlRules::CheckDownloadUrl(std::string_view url, std::string& reason)
+bool UrlRules::CheckServerUrl(std::string_view url, std::string& reason)
 {
     UrlParts parts;
     if (!Split(url, parts))
@@ -113,4 +113,4 @@ bool UrlRules::CheckDownloadUrl(std::string_view url, std::string& reason)
     reason = "plain http is allowed only to a loopback host";
     return false;
 }
-} // namespace VornFramework
+} // namespace Engine

@@ -3,9 +3,10 @@
 #include <string>
 #include <string_view>
 
-namespace VornFramework
+namespace Engine
 {
-// What the game accepts as a download address, and how an address appears in a log line.
+// What the game accepts as a server address (downloads, remote values, collectors), and how an
+// address appears in a log line.
 class UrlRules
 {
 public:
@@ -18,6 +19,6 @@ public:
     static bool IsLoopbackHost(std::string_view host);
     // https anywhere; plain http only to a loopback host (the local content server); nothing
     // else. False with the reason otherwise.
-    static bool CheckDownloadUrl(std::string_view url, std::string& reason);
+    static bool CheckServerUrl(std::string_view url, std::string& reason);
 };
-} // namespace VornFramework
+} // namespace Engine
