@@ -3,7 +3,7 @@
 #include "Engine/Debug.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "GameServices/GameServiceHooks.h"
-#include "Vorn.Runtime/Analytics/AnalyticsLogMask.h"
+#include "Engine/SecretText.h"
 #include "Vorn.Runtime/Log/Log.h"
 #include "Vorn.Runtime/Log/SafeFormat.h"
 #include "Vorn.Runtime/Utils/CoroutineHelper.h"
@@ -130,13 +130,13 @@ void VornSDKService::Subscribe()
          {
              Engine::Debug::Log("[Game] --- OnVornServiceReady -----------");
              Engine::Debug::Log("[VornCallback][OnVornServiceReady]");
-             // The device id is the backend sign-in's secret: a log shows only that there is one.
-             Engine::Debug::Log("[Game] [SDK] --- DeviceId: " +
-                                Vorn::AnalyticsLogMask::Hidden(VornSDK::DeviceId()));
-             Engine::Debug::Log("[Game] [SDK] --- gsAdId: " + VornSDK::GSADID());
-             Engine::Debug::Log("[Game] [SDK] --- AdjustId: " + VornSDK::AdjustId());
-             Engine::Debug::Log("[Game] [SDK] --- IDFA: " + VornSDK::IDFA());
-             Engine::Debug::Log("[Game] [SDK] --- FirebaseId: " + VornSDK::FirebaseId());
+             // The device id is the backend sign-in's secret and the others tie a person to their
+             // play: a log shows them masked.
+             Engine::Debug::Log("[Game] [SDK] --- DeviceId: " + Engine::SecretText::Mask(VornSDK::DeviceId()));
+             Engine::Debug::Log("[Game] [SDK] --- gsAdId: " + Engine::SecretText::Mask(VornSDK::GSADID()));
+             Engine::Debug::Log("[Game] [SDK] --- AdjustId: " + Engine::SecretText::Mask(VornSDK::AdjustId()));
+             Engine::Debug::Log("[Game] [SDK] --- IDFA: " + Engine::SecretText::Mask(VornSDK::IDFA()));
+             Engine::Debug::Log("[Game] [SDK] --- FirebaseId: " + Engine::SecretText::Mask(VornSDK::FirebaseId()));
          });
     Hear(off, Callbacks::SDK::OnFirebaseUserAuthResult,
          [](bool success, const std::optional<Platform::CloudUser>& user)
@@ -270,7 +270,7 @@ void VornSDKService::CheckNotificationOnLevelEnd(int level)
             Engine::Debug::Log(Vorn::SafeFormat(
                 "[Game][SDK] --- RequestNotification:: Result:{0}    Flag:{1}    "
                 "PushToken: {2}",
-                Bool(granted), Bool(HasPushTokenReceived()), Vorn::AnalyticsLogMask::Hidden(token)));
+                Bool(granted), Bool(HasPushTokenReceived()), Engine::SecretText::Mask(token)));
             if (!token.empty())
                 SetHasPushTokenReceived(true);
         });

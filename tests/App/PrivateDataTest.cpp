@@ -3,6 +3,8 @@
 // hold them, and no log line carries one, and the data folder is the owner's only.
 #include "App/GameBoot.h"
 
+#include "App/DeveloperMode.h"
+
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
@@ -71,10 +73,8 @@ protected:
     // Developer mode and a returning player with every id and token, stored where the SDK keeps them.
     void SeedPlayer()
     {
-        Engine::PreferenceStore::CloseDefault();
         ZEBConfig::ClearMemory();
-        Engine::PersistentData::SetOverride(data);
-        Engine::PreferenceStore::Default().SetInt("sdk_cheat_flag", 1);
+        AppTest::StoreDeveloperMode(data.string());
         ZEBConfig::SetSavedDeviceId("dev-5b7c0e4e-1d2a-4c4f-9a77-0f3e2d1c0b9a");
         ZEBConfig::SetZEB_UID("uid-81726354-aabb");
         ZEBConfig::SetZEB_AUTH_TOKEN("auth-token-6f1e2d3c4b5a69788796");
@@ -114,7 +114,7 @@ TEST_F(PrivateDataTest, NoIdOrTokenLeavesItsStoreAndTheDataFolderIsTheOwnersOnly
 
     Engine::LaunchOptions options;
     options.headless = true;
-    options.frames = 120;
+    options.frames = 900;
     options.dataDir = data.string();
     ASSERT_TRUE(App::GameBoot::Start(options));
     // The identities as the launch reports them.
@@ -126,11 +126,8 @@ TEST_F(PrivateDataTest, NoIdOrTokenLeavesItsStoreAndTheDataFolderIsTheOwnersOnly
     Vorn::Analytics::SetIDFV("idfv-0F3E2D1C-0B9A-5B7C");
     Vorn::Analytics::SetIDFA("idfa-1D2A4C4F-9A77-0F3E");
     Vorn::Analytics::SetFirebaseUserId(ZEBConfig::ZEB_UID());
-    Engine::RunOptions run;
-    run.maxFrames = options.frames;
-    run.fixedDeltaTime = 1.0f / App::GameBoot::kFrameRate;
-    run.throttle = false;
-    Engine::Application::Run(run);
+    for (int frame = 0; frame < options.frames; ++frame)
+        Engine::Application::Tick(1.0f / App::GameBoot::kFrameRate);
     std::vector<std::string> secrets = Secrets();
     secrets.push_back("idfv-0F3E2D1C-0B9A-5B7C");
     secrets.push_back("idfa-1D2A4C4F-9A77-0F3E");

@@ -3,7 +3,7 @@
 #include "Engine/Debug.h"
 #include "Vorn.Runtime/Log/LogExtension.h"
 #include "Vorn.Runtime/Log/SafeFormat.h"
-#include "Vorn.Runtime/Settings/SecretText.h"
+#include "Engine/SecretText.h"
 #include "VornFramework/Coroutine/CoroutineUtil.h"
 
 #include <utility>
@@ -72,7 +72,7 @@ void RequestBase::OnResponse(const Engine::HttpResponse& response)
     {
         // Backend answers carry ids and tokens: the log shows them masked.
         Vorn::LogExtension::Log(*this, "{0} response : {1}", ForLog(RequestURL()),
-                                Vorn::SecretText::Redact(response.body));
+                                Engine::SecretText::Redact(response.body));
         RequestSuccessCallBack(response.body);
         if (_successCallBack)
             _successCallBack();
