@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Handle.h"
 #include "Engine/Debug.h"
+#include "Engine/SecretText.h"
 #include "Vorn.Runtime/Analytics/AdjustService.h"
 #include "Vorn.Runtime/Analytics/AnalyticRecordManager.h"
 #include "Vorn.Runtime/Analytics/Analytics.h"
@@ -338,7 +339,7 @@ void VornSDK::OnFirebaseId(const std::string& fid)
         [](const std::string& adjustDeviceId)
         {
             std::string id = adjustDeviceId.empty() ? "not_set" : adjustDeviceId;
-            Engine::Debug::Log("[Vorn] --- OnAdjustInitComplete:  adjustId:" + id);
+            Engine::Debug::Log("[Vorn] --- OnAdjustInitComplete:  adjustId:" + Engine::SecretText::Mask(id));
             RunOnMainThread(
                 [id]
                 {

@@ -31,7 +31,7 @@ using Vorn::ZEBConfig;
 
 // The stores whose job is to keep the ids.
 const std::set<std::string> kIdStores = {"preferences.db", "preferences.db-wal", "preferences.db-shm",
-                                         "device_identity.json"};
+                                         "device_identity.json", "attribution_device_id"};
 
 unsigned Mode(const fs::path& path)
 {
@@ -144,6 +144,8 @@ TEST_F(PrivateDataTest, NoIdOrTokenLeavesItsStoreAndTheDataFolderIsTheOwnersOnly
             EXPECT_EQ(Mode(entry.path()), 0700u) << entry.path();
             continue;
         }
+        if (entry.path().parent_path().filename() == "analytics" || name.ends_with(".db"))
+            EXPECT_EQ(Mode(entry.path()), 0600u) << entry.path();
         if (kIdStores.contains(name))
             continue;
         ++scanned;
@@ -157,8 +159,7 @@ TEST_F(PrivateDataTest, NoIdOrTokenLeavesItsStoreAndTheDataFolderIsTheOwnersOnly
             EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
 
     EXPECT_EQ(Mode(data), 0700u);
-    for (const char* file : {"preferences.db", "cloud_documents.db", "analytics/cloud_analytics.jsonl",
-                             "analytics/crash_reports.jsonl"})
+    for (const char* file : {"preferences.db", "analytics/cloud_analytics.jsonl"})
         EXPECT_EQ(Mode(data / file), 0600u) << file;
     // The device id did reach the cloud analytics, masked.
     const std::string reports = EngineTest::ReadAll(data / "analytics" / "cloud_analytics.jsonl");

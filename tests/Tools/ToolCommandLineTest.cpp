@@ -15,7 +15,7 @@ extern char** environ;
 
 namespace
 {
-struct Run
+struct ToolRun
 {
     int exitCode = -1;
     std::string out;
@@ -23,7 +23,7 @@ struct Run
 };
 
 // Runs a tool of the build from `cwd`, its output caught in files there.
-Run RunTool(const std::string& tool, std::vector<std::string> args, const std::filesystem::path& cwd,
+ToolRun RunTool(const std::string& tool, std::vector<std::string> args, const std::filesystem::path& cwd,
             const std::filesystem::path& outputs)
 {
     const std::string exe = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / tool).string();
@@ -39,7 +39,7 @@ Run RunTool(const std::string& tool, std::vector<std::string> args, const std::f
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
-    Run run;
+    ToolRun run;
     pid_t pid = 0;
     if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ) == 0)
     {
@@ -74,7 +74,7 @@ TEST_P(ToolHelpTest, PrintsItsUsageAndDoesNothingElse)
 {
     EngineTest::TempDir cwd;
     EngineTest::TempDir outputs;
-    const Run run = RunTool(GetParam(), {"--help"}, cwd.Path(), outputs.Path());
+    const ToolRun run = RunTool(GetParam(), {"--help"}, cwd.Path(), outputs.Path());
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out.rfind(std::string("usage: ") + GetParam() + " ", 0), 0u) << run.out;
     EXPECT_EQ(run.err, "");
@@ -92,7 +92,7 @@ TEST_P(ToolRefusalTest, RefusesInOneLineWithExitCodeTwo)
 {
     EngineTest::TempDir cwd;
     EngineTest::TempDir outputs;
-    const Run run = RunTool(GetParam().tool, GetParam().args, cwd.Path(), outputs.Path());
+    const ToolRun run = RunTool(GetParam().tool, GetParam().args, cwd.Path(), outputs.Path());
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.rfind(std::string(GetParam().tool) + ": ", 0), 0u) << run.err;

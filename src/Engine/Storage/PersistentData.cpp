@@ -130,6 +130,10 @@ bool PersistentData::EnsurePrivateFile(const std::filesystem::path& file)
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     if (fd >= 0)
         ::close(fd);
+    std::error_code ec;
+    // One that cannot be made at all is for its writer to report.
+    if (fd < 0 && !std::filesystem::exists(file, ec))
+        return false;
     if (RestrictToOwner(file, 0600))
         return true;
     WarnNotPrivate(file);

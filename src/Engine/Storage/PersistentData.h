@@ -26,7 +26,7 @@ public:
     // Creates dir and missing parents; the last component gets mode 0700, also when it exists.
     static bool EnsureDirectory(const std::filesystem::path& dir);
     // Creates file empty when missing, with mode 0600; an existing one loses any group and other
-    // access. False when it can be neither created nor restricted.
+    // access. False when it cannot be created (left to its writer to report) or restricted.
     static bool EnsurePrivateFile(const std::filesystem::path& file);
     // EnsurePrivateFile for a SQLite database, and owner-only for its journal, log and shared
     // memory files when they exist (SQLite gives new ones the database's mode).

@@ -1,5 +1,6 @@
 #include "Platform/Analytics/LocalAttribution.h"
 
+#include "Engine/Storage/PersistentData.h"
 #include "Platform/Analytics/AttributionJson.h"
 
 #include <fstream>
@@ -66,8 +67,8 @@ std::string LocalAttribution::DeviceId()
     if (_deviceId.size() != 32)
     {
         _deviceId = RandomHexId();
-        std::error_code ec;
-        std::filesystem::create_directories(_folder, ec);
+        Engine::PersistentData::EnsureDirectory(_folder);
+        Engine::PersistentData::EnsurePrivateFile(file);
         std::ofstream(file, std::ios::trunc) << _deviceId << '\n';
     }
     return _deviceId;

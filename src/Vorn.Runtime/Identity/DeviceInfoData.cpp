@@ -1,5 +1,6 @@
 #include "Vorn.Runtime/Identity/DeviceInfoData.h"
 
+#include "Engine/SecretText.h"
 #include "Vorn.Runtime/Identity/DeviceUtil.h"
 #include "Vorn.Runtime/Identity/ZEBConfig.h"
 #include "Vorn.Runtime/Log/LogExtension.h"
@@ -52,15 +53,15 @@ std::string DeviceInfoData::ToString() const
                                                                  {"model", &model},
                                                                  {"androidId", &androidId}};
     std::string header;
+    // The log shows the device's id masked.
+    std::string shown;
     for (const auto& [name, value] : fields)
     {
-        if (!header.empty())
-            header += ';';
-        header += name;
-        header += '=';
-        header += HeaderValue(*value);
+        const std::string part = std::string(header.empty() ? "" : ";") + name + "=";
+        header += part + HeaderValue(*value);
+        shown += part + (value == &androidId ? Engine::SecretText::Mask(HeaderValue(*value)) : HeaderValue(*value));
     }
-    LogExtension::Log(*this, "ZEB.Auth.User DeviceInfo Header:[" + header + "]");
+    LogExtension::Log(*this, "ZEB.Auth.User DeviceInfo Header:[" + shown + "]");
     return header;
 }
 } // namespace Vorn

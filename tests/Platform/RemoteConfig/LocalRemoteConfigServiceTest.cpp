@@ -228,7 +228,7 @@ TEST_F(RemoteEndpointTest, AnAddressOutsideTheDownloadRulesIsRefusedAndNoQueryIs
     const Case cases[] = {
         {"plain http off loopback", "http://cdn.example.com/remote_config.json?token=secret",
          "plain http is allowed only to a loopback host"},
-        {"not http", "file:///etc/remote_config.json", "only http and https"},
+        {"not http", "ftp://127.0.0.1/remote_config.json", "only http and https"},
         {"query of a failed fetch", local + "/remote_config.json?token=secret", "HTTP 500"},
     };
     Serve(500, "{}");
