@@ -1,9 +1,9 @@
 #include "GameServices/AppAnalytics.h"
 
 #include "Engine/Debug.h"
+#include "Engine/SecretText.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "GameServices/AppAnalyticsContext.h"
-#include "Engine/SecretText.h"
 #include "Vorn.Runtime/Log/SafeFormat.h"
 #include "VornSDK/VornSDKAnalytics.h"
 

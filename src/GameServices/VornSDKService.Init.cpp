@@ -1,9 +1,9 @@
 #include "GameServices/VornSDKService.h"
 
 #include "Engine/Debug.h"
+#include "Engine/SecretText.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "GameServices/GameServiceHooks.h"
-#include "Engine/SecretText.h"
 #include "Vorn.Runtime/Log/Log.h"
 #include "Vorn.Runtime/Log/SafeFormat.h"
 #include "Vorn.Runtime/Utils/CoroutineHelper.h"
@@ -125,19 +125,21 @@ void VornSDKService::Subscribe()
              SdkInfo(Vorn::SafeFormat("[VornCallback][OnAttResult] authorizationTrackingStatus:{0}", status));
          });
     Hear(off, Callbacks::SDK::OnFirebaseReady, [this](bool success) { OnFirebaseReady(success); });
-    Hear(off, Callbacks::SDK::OnVornServiceReady,
-         []
-         {
-             Engine::Debug::Log("[Game] --- OnVornServiceReady -----------");
-             Engine::Debug::Log("[VornCallback][OnVornServiceReady]");
-             // The device id is the backend sign-in's secret and the others tie a person to their
-             // play: a log shows them masked.
-             Engine::Debug::Log("[Game] [SDK] --- DeviceId: " + Engine::SecretText::Mask(VornSDK::DeviceId()));
-             Engine::Debug::Log("[Game] [SDK] --- gsAdId: " + Engine::SecretText::Mask(VornSDK::GSADID()));
-             Engine::Debug::Log("[Game] [SDK] --- AdjustId: " + Engine::SecretText::Mask(VornSDK::AdjustId()));
-             Engine::Debug::Log("[Game] [SDK] --- IDFA: " + Engine::SecretText::Mask(VornSDK::IDFA()));
-             Engine::Debug::Log("[Game] [SDK] --- FirebaseId: " + Engine::SecretText::Mask(VornSDK::FirebaseId()));
-         });
+    Hear(
+        off, Callbacks::SDK::OnVornServiceReady,
+        []
+        {
+            Engine::Debug::Log("[Game] --- OnVornServiceReady -----------");
+            Engine::Debug::Log("[VornCallback][OnVornServiceReady]");
+            // The device id is the backend sign-in's secret and the others tie a person to their
+            // play: a log shows them masked.
+            Engine::Debug::Log("[Game] [SDK] --- DeviceId: " + Engine::SecretText::Mask(VornSDK::DeviceId()));
+            Engine::Debug::Log("[Game] [SDK] --- gsAdId: " + Engine::SecretText::Mask(VornSDK::GSADID()));
+            Engine::Debug::Log("[Game] [SDK] --- AdjustId: " + Engine::SecretText::Mask(VornSDK::AdjustId()));
+            Engine::Debug::Log("[Game] [SDK] --- IDFA: " + Engine::SecretText::Mask(VornSDK::IDFA()));
+            Engine::Debug::Log("[Game] [SDK] --- FirebaseId: " +
+                               Engine::SecretText::Mask(VornSDK::FirebaseId()));
+        });
     Hear(off, Callbacks::SDK::OnFirebaseUserAuthResult,
          [](bool success, const std::optional<Platform::CloudUser>& user)
          {

@@ -1,10 +1,8 @@
 // The game booted in-process in developer mode with a player who has every id and token, the
 // ids reported as the launch reports them: afterwards no file it wrote, but the stores that must
 // hold them, and no log line carries one, and the data folder is the owner's only.
-#include "App/GameBoot.h"
-
 #include "App/DeveloperMode.h"
-
+#include "App/GameBoot.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
@@ -35,7 +33,9 @@ const std::set<std::string> kIdStores = {"preferences.db", "preferences.db-wal",
 
 unsigned Mode(const fs::path& path)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 0777 : 0;
 }
 
@@ -88,11 +88,16 @@ protected:
     // Every id and token the SDK holds for this player after the start.
     static std::vector<std::string> Secrets()
     {
-        std::vector<std::string> all = {ZEBConfig::ZEB_DEVICE_ID(),       ZEBConfig::ZEB_UID(),
-                                        ZEBConfig::ZEB_UUID(),            ZEBConfig::ZEB_AUTH_TOKEN(),
-                                        ZEBConfig::FIREBASE_AUTH_TOKEN(), ZEBConfig::FIREBASE_PUSH_TOKEN(),
-                                        ZEBConfig::FIREBASE_ID(),         ZEBConfig::ADJUST_DEVICE_ID(),
-                                        ZEBConfig::GOOGLE_ADID(),         ZEBConfig::ANDROID_ID()};
+        std::vector<std::string> all = {ZEBConfig::ZEB_DEVICE_ID(),
+                                        ZEBConfig::ZEB_UID(),
+                                        ZEBConfig::ZEB_UUID(),
+                                        ZEBConfig::ZEB_AUTH_TOKEN(),
+                                        ZEBConfig::FIREBASE_AUTH_TOKEN(),
+                                        ZEBConfig::FIREBASE_PUSH_TOKEN(),
+                                        ZEBConfig::FIREBASE_ID(),
+                                        ZEBConfig::ADJUST_DEVICE_ID(),
+                                        ZEBConfig::GOOGLE_ADID(),
+                                        ZEBConfig::ANDROID_ID()};
         std::erase_if(all, [](const std::string& s) { return s.size() < 8 || s == "not_set"; });
         return all;
     }

@@ -144,8 +144,9 @@ TEST(ContentServerStateTest, ADocumentsFileInsideTheServedFolderIsRefused)
 {
     auto dir = TempDir("vorn_devserver_state");
     std::filesystem::create_directories(dir / "content" / "state");
-    for (const auto& inside : {dir / "content" / "documents.json", dir / "content" / "state" / ".." / "d.json",
-                               dir / "content" / "state" / "d.json"})
+    for (const auto& inside :
+         {dir / "content" / "documents.json", dir / "content" / "state" / ".." / "d.json",
+          dir / "content" / "state" / "d.json"})
     {
         ContentServer server({dir / "content", inside});
         std::string error;

@@ -24,7 +24,7 @@ struct ToolRun
 
 // Runs a tool of the build from `cwd`, its output caught in files there.
 ToolRun RunTool(const std::string& tool, std::vector<std::string> args, const std::filesystem::path& cwd,
-            const std::filesystem::path& outputs)
+                const std::filesystem::path& outputs)
 {
     const std::string exe = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / tool).string();
     args.insert(args.begin(), exe);

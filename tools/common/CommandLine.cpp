@@ -5,7 +5,10 @@
 
 namespace Tools
 {
-CommandLine::CommandLine(std::string tool, std::string usage) : _tool(std::move(tool)), _usage(std::move(usage)) {}
+CommandLine::CommandLine(std::string tool, std::string usage)
+    : _tool(std::move(tool)), _usage(std::move(usage))
+{
+}
 
 CommandLine& CommandLine::Option(std::string name, Reader read)
 {

@@ -26,7 +26,8 @@ public:
     CommandLine& Option(std::string name, Reader read);
     CommandLine& Text(std::string name, std::string& out);
     CommandLine& Flag(std::string name, bool& out);
-    template <class T> CommandLine& Number(std::string name, T& out, T min, T max = std::numeric_limits<T>::max());
+    template <class T>
+    CommandLine& Number(std::string name, T& out, T min, T max = std::numeric_limits<T>::max());
     // The arguments that are not options, in order; without it such arguments are refused.
     CommandLine& Operands(std::vector<std::string>& out);
 
@@ -53,20 +54,20 @@ private:
 
 template <class T> CommandLine& CommandLine::Number(std::string name, T& out, T min, T max)
 {
-    return Option(std::move(name),
-                  [&out, min, max](const std::string& value, std::string& error)
-                  {
-                      T number{};
-                      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
-                      if (ec != std::errc() || end != value.data() + value.size() || number < min ||
-                          number > max)
-                      {
-                          error = "expected a whole number from " + std::to_string(min) +
-                                  (max == std::numeric_limits<T>::max() ? " up" : " to " + std::to_string(max));
-                          return false;
-                      }
-                      out = number;
-                      return true;
-                  });
+    return Option(
+        std::move(name),
+        [&out, min, max](const std::string& value, std::string& error)
+        {
+            T number{};
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+            if (ec != std::errc() || end != value.data() + value.size() || number < min || number > max)
+            {
+                error = "expected a whole number from " + std::to_string(min) +
+                        (max == std::numeric_limits<T>::max() ? " up" : " to " + std::to_string(max));
+                return false;
+            }
+            out = number;
+            return true;
+        });
 }
 } // namespace Tools

@@ -368,7 +368,8 @@ void ContentServer::Impl::Routes()
                [this](const httplib::Request& req, httplib::Response& res)
                {
                    if (int refused = AccessStatus(req, req.matches[1], req.matches[2]))
-                       return Answer(req, res, refused, "application/json", Json{{"error", "permission denied"}}.dump());
+                       return Answer(req, res, refused, "application/json",
+                                     Json{{"error", "permission denied"}}.dump());
                    Json answer;
                    int status = 404;
                    {
@@ -388,21 +389,22 @@ void ContentServer::Impl::Routes()
                        answer = {{"error", "no document"}};
                    Answer(req, res, status, "application/json", answer.dump());
                });
-    server.Get(R"(/documents/([^/]+))",
-               [this](const httplib::Request& req, httplib::Response& res)
-               {
-                   // No one may list the players.
-                   if (req.matches[1] == kUsersCollection)
-                       return Answer(req, res, 403, "application/json", Json{{"error", "permission denied"}}.dump());
-                   Json list = Json::array();
-                   {
-                       std::lock_guard lock(mutex);
-                       if (auto collection = documents.find(req.matches[1]); collection != documents.end())
-                           for (const auto& [id, fields] : collection->second)
-                               list.push_back({{"id", id}, {"fields", fields}});
-                   }
-                   Answer(req, res, 200, "application/json", Json{{"documents", list}}.dump());
-               });
+    server.Get(
+        R"(/documents/([^/]+))",
+        [this](const httplib::Request& req, httplib::Response& res)
+        {
+            // No one may list the players.
+            if (req.matches[1] == kUsersCollection)
+                return Answer(req, res, 403, "application/json", Json{{"error", "permission denied"}}.dump());
+            Json list = Json::array();
+            {
+                std::lock_guard lock(mutex);
+                if (auto collection = documents.find(req.matches[1]); collection != documents.end())
+                    for (const auto& [id, fields] : collection->second)
+                        list.push_back({{"id", id}, {"fields", fields}});
+            }
+            Answer(req, res, 200, "application/json", Json{{"documents", list}}.dump());
+        });
     server.Post(R"(/documents/([^/]+)/([^/]+))",
                 [this](const httplib::Request& req, httplib::Response& res)
                 {
@@ -436,25 +438,25 @@ void ContentServer::Impl::Routes()
                     Json answer = status == 200 ? Json::object() : Json{{"error", "no document"}};
                     Answer(req, res, status, "application/json", answer.dump());
                 });
-    server.Post(R"(/documents/([^/]+))",
-                [this](const httplib::Request& req, httplib::Response& res)
-                {
-                    // A generated id is never the caller's own.
-                    if (req.matches[1] == kUsersCollection)
-                        return Answer(req, res, 403, "application/json",
-                                      Json{{"error", "permission denied"}}.dump());
-                    Json body = Json::parse(req.body, nullptr, false);
-                    if (!body.is_object() || !body.contains("fields") || !body["fields"].is_object())
-                        return Answer(req, res, 400, "application/json",
-                                      Json{{"error", "expected {\"fields\"}"}}.dump());
-                    std::string id = NewDocumentId();
-                    {
-                        std::lock_guard lock(mutex);
-                        documents[req.matches[1]][id] = body["fields"];
-                        SaveDocuments();
-                    }
-                    Answer(req, res, 200, "application/json", Json{{"id", id}}.dump());
-                });
+    server.Post(
+        R"(/documents/([^/]+))",
+        [this](const httplib::Request& req, httplib::Response& res)
+        {
+            // A generated id is never the caller's own.
+            if (req.matches[1] == kUsersCollection)
+                return Answer(req, res, 403, "application/json", Json{{"error", "permission denied"}}.dump());
+            Json body = Json::parse(req.body, nullptr, false);
+            if (!body.is_object() || !body.contains("fields") || !body["fields"].is_object())
+                return Answer(req, res, 400, "application/json",
+                              Json{{"error", "expected {\"fields\"}"}}.dump());
+            std::string id = NewDocumentId();
+            {
+                std::lock_guard lock(mutex);
+                documents[req.matches[1]][id] = body["fields"];
+                SaveDocuments();
+            }
+            Answer(req, res, 200, "application/json", Json{{"id", id}}.dump());
+        });
 
     server.Get(R"(/(.*))",
                [this](const httplib::Request& req, httplib::Response& res) { ServeFile(req, res); });
@@ -477,8 +479,8 @@ bool ContentServer::Start(std::string* error)
     const Options& options = _impl->options;
     if (!options.documentsFile.empty() && !options.contentDir.empty() &&
         IsInside(options.documentsFile, options.contentDir))
-        reason = "the documents file " + options.documentsFile.string() + " must lie outside the served folder " +
-                 options.contentDir.string();
+        reason = "the documents file " + options.documentsFile.string() +
+                 " must lie outside the served folder " + options.contentDir.string();
     if (!reason.empty() || !_impl->LoadDocuments(reason))
     {
         if (error)

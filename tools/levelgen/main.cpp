@@ -293,10 +293,10 @@ int main(int argc, char** argv)
 {
     std::string out = std::string(VORN_SOURCE_ASSETS) + "/config/LevelArrange.json";
     int32_t levels = 240;
-    Tools::CommandLine commandLine("levelgen",
-                                   "[--out PATH] [--levels N]\n"
-                                   "Writes the level arrangement file (default: the packaged one) with N levels\n"
-                                   "(default 240), each checked and played out by the simulator first.");
+    Tools::CommandLine commandLine(
+        "levelgen", "[--out PATH] [--levels N]\n"
+                    "Writes the level arrangement file (default: the packaged one) with N levels\n"
+                    "(default 240), each checked and played out by the simulator first.");
     commandLine.Text("--out", out).Number("--levels", levels, 2);
     if (auto done = commandLine.Parse(argc, argv))
         return *done;

@@ -97,8 +97,8 @@ int main(int argc, char** argv)
     if (to < 0)
         to = count;
     if (from < 1 || to > count || from > to)
-        return commandLine.Refuse("levels " + std::to_string(from) + ".." + std::to_string(to) + " are not in the file (" +
-                     std::to_string(count) + " levels)");
+        return commandLine.Refuse("levels " + std::to_string(from) + ".." + std::to_string(to) +
+                                  " are not in the file (" + std::to_string(count) + " levels)");
 
     int failures = 0;
     for (int32_t level = from; level <= to; ++level)

@@ -309,9 +309,10 @@ bool WriteFile(const std::filesystem::path& file, const std::string& bytes)
 int main(int argc, char** argv)
 {
     std::vector<std::string> operands;
-    Tools::CommandLine commandLine("soundgen", "ASSETS_DIR\n"
-                                               "Writes the game's music and sound effects as WAV files into\n"
-                                               "ASSETS_DIR/sounds and lists them in ASSETS_DIR/catalogue.d/sounds.json.");
+    Tools::CommandLine commandLine("soundgen",
+                                   "ASSETS_DIR\n"
+                                   "Writes the game's music and sound effects as WAV files into\n"
+                                   "ASSETS_DIR/sounds and lists them in ASSETS_DIR/catalogue.d/sounds.json.");
     commandLine.Operands(operands);
     if (auto done = commandLine.Parse(argc, argv))
         return *done;

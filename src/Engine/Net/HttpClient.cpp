@@ -166,7 +166,8 @@ int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
 // The query and user information are left out: they may carry an access token.
 std::string Describe(const HttpRequest& request)
 {
-    return fmt::format("{} {}", request.method == EHttpMethod::Post ? "POST" : "GET", UrlRules::ForLog(request.url));
+    return fmt::format("{} {}", request.method == EHttpMethod::Post ? "POST" : "GET",
+                       UrlRules::ForLog(request.url));
 }
 } // namespace
 

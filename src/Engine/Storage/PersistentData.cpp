@@ -24,14 +24,17 @@ std::filesystem::path gOverride;
 // Takes group and other access away from what this user owns; someone else's is left alone.
 bool RestrictToOwner(const std::filesystem::path& path, mode_t ownerBits)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (::stat(path.c_str(), &info) != 0)
         return false;
     if ((info.st_mode & 077) == 0)
         return true;
     if (info.st_uid != ::geteuid() || ::chmod(path.c_str(), (info.st_mode & 0700) | ownerBits) != 0)
         return false;
-    Debug::Log(fmt::format("[Storage] {} was open to other users; it is now the owner's only", path.string()));
+    Debug::Log(
+        fmt::format("[Storage] {} was open to other users; it is now the owner's only", path.string()));
     return true;
 }
 

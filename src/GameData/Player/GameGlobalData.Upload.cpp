@@ -57,7 +57,8 @@ void GameGlobalData::UploadAllPlayerData(const std::optional<Platform::CloudUser
     std::string uid = Vorn::VornSDK::UID();
     if (!uid.empty())
         _playerData->SetUUID(uid);
-    Engine::Debug::Log("[Game] --- #6.1.3 Save Player Data: " + Engine::SecretText::Mask(_playerData->UUID()));
+    Engine::Debug::Log("[Game] --- #6.1.3 Save Player Data: " +
+                       Engine::SecretText::Mask(_playerData->UUID()));
     if (!FirebaseUtil::IsFirebaseInitialized())
     {
         Engine::Debug::Log("[Game] --- #6.1.4 Firebase is not initialized");

@@ -1,8 +1,8 @@
 #include "GameData/StorageConfig/ContentStartup.h"
 
+#include "Engine/Net/UrlRules.h"
 #include "GameData/Cloud/FirebaseConst.h"
 #include "GameData/Download/CDNConfig.h"
-#include "Engine/Net/UrlRules.h"
 #include "Vorn.Runtime/Log/Log.h"
 
 namespace VornFramework

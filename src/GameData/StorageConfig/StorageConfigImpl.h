@@ -2,9 +2,9 @@
 
 #include "Engine/Core/Time.h"
 #include "Engine/Net/HttpClient.h"
+#include "Engine/Net/UrlRules.h"
 #include "GameData/Cloud/FirebaseUtil.h"
 #include "GameData/Download/AssetDownloader.h"
-#include "Engine/Net/UrlRules.h"
 #include "GameData/StorageConfig/StorageConfig.h"
 
 #include <nlohmann/json.hpp>

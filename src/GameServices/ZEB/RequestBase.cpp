@@ -1,9 +1,9 @@
 #include "GameServices/ZEB/RequestBase.h"
 
 #include "Engine/Debug.h"
+#include "Engine/SecretText.h"
 #include "Vorn.Runtime/Log/LogExtension.h"
 #include "Vorn.Runtime/Log/SafeFormat.h"
-#include "Engine/SecretText.h"
 #include "VornFramework/Coroutine/CoroutineUtil.h"
 
 #include <utility>

@@ -137,22 +137,22 @@ void LocalRemoteConfigService::FetchFromEndpoint(FetchCallback onComplete)
     request.maxBytes = kMaxBytes;
     Engine::HttpClient& http = _options.http ? *_options.http : Engine::HttpClient::Default();
     std::weak_ptr<bool> alive = _alive;
-    http.Send(std::move(request),
-              [this, alive, shownUrl, onComplete = std::move(onComplete)](const Engine::HttpResponse& response)
-              {
-                  auto token = alive.lock();
-                  if (!token || !*token)
-                      return;
-                  if (!response.ok)
-                  {
-                      Complete(std::nullopt, shownUrl + ": " + response.reason, onComplete);
-                      return;
-                  }
-                  std::string error;
-                  auto values = ParseValues(response.body, error);
-                  Complete(std::move(values), error.empty() ? error : shownUrl + ": " + error,
-                           onComplete);
-              });
+    http.Send(
+        std::move(request),
+        [this, alive, shownUrl, onComplete = std::move(onComplete)](const Engine::HttpResponse& response)
+        {
+            auto token = alive.lock();
+            if (!token || !*token)
+                return;
+            if (!response.ok)
+            {
+                Complete(std::nullopt, shownUrl + ": " + response.reason, onComplete);
+                return;
+            }
+            std::string error;
+            auto values = ParseValues(response.body, error);
+            Complete(std::move(values), error.empty() ? error : shownUrl + ": " + error, onComplete);
+        });
 }
 
 void LocalRemoteConfigService::Complete(std::optional<std::map<std::string, std::string>> values,

@@ -1,8 +1,8 @@
 #include "Vorn.Runtime/Analytics/AdjustService.h"
 
 #include "Engine/Debug.h"
-#include "Vorn.Runtime/Analytics/AnalyticsEnvironment.h"
 #include "Engine/SecretText.h"
+#include "Vorn.Runtime/Analytics/AnalyticsEnvironment.h"
 #include "Vorn.Runtime/Analytics/AnalyticsPlatform.h"
 #include "Vorn.Runtime/Log/SafeFormat.h"
 #include "Vorn.Runtime/Utils/WallClock.h"

@@ -1,9 +1,9 @@
 #include "Vorn.Runtime/Analytics/Analytics.h"
 
 #include "Engine/Debug.h"
+#include "Engine/SecretText.h"
 #include "Vorn.Runtime/Analytics/AdjustEventDriver.h"
 #include "Vorn.Runtime/Analytics/AnalyticsEnvironment.h"
-#include "Engine/SecretText.h"
 #include "Vorn.Runtime/Analytics/AnalyticsPlatform.h"
 #include "Vorn.Runtime/Analytics/CloudPlatformState.h"
 #include "Vorn.Runtime/Analytics/CrashlyticsAgent.h"

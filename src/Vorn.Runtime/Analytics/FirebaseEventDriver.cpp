@@ -1,7 +1,7 @@
 #include "Vorn.Runtime/Analytics/FirebaseEventDriver.h"
 
-#include "Vorn.Runtime/Analytics/AnalyticRecordManager.h"
 #include "Engine/SecretText.h"
+#include "Vorn.Runtime/Analytics/AnalyticRecordManager.h"
 #include "Vorn.Runtime/Analytics/AnalyticsPlatform.h"
 #include "Vorn.Runtime/Log/Log.h"
 

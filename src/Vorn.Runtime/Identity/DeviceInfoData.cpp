@@ -59,7 +59,8 @@ std::string DeviceInfoData::ToString() const
     {
         const std::string part = std::string(header.empty() ? "" : ";") + name + "=";
         header += part + HeaderValue(*value);
-        shown += part + (value == &androidId ? Engine::SecretText::Mask(HeaderValue(*value)) : HeaderValue(*value));
+        shown += part +
+                 (value == &androidId ? Engine::SecretText::Mask(HeaderValue(*value)) : HeaderValue(*value));
     }
     LogExtension::Log(*this, "ZEB.Auth.User DeviceInfo Header:[" + shown + "]");
     return header;

@@ -1,7 +1,7 @@
 #include "Vorn.Runtime/RemoteConfig/RemoteConfigManager.h"
 
-#include "Vorn.Runtime/Log/Log.h"
 #include "Engine/SecretText.h"
+#include "Vorn.Runtime/Log/Log.h"
 
 #include <exception>
 #include <utility>

@@ -95,12 +95,13 @@ TEST_F(HttpCloudDocumentStoreTest, TheRulesAreCheckedBeforeAnythingIsSent)
 TEST_F(HttpCloudDocumentStoreTest, TheServerLetsAPlayerReachOnlyTheirOwnDocumentByTheToken)
 {
     // The server's sign-in knows a token "token-<uid>" for each player.
-    server->SetTokenVerifier([](const std::string& token) -> std::optional<std::string>
-                             {
-                                 if (token.rfind("token-", 0) != 0)
-                                     return std::nullopt;
-                                 return token.substr(6);
-                             });
+    server->SetTokenVerifier(
+        [](const std::string& token) -> std::optional<std::string>
+        {
+            if (token.rfind("token-", 0) != 0)
+                return std::nullopt;
+            return token.substr(6);
+        });
     server->SetDocument("users", "u1", {{"Coin", 1}});
     struct Case
     {
@@ -109,10 +110,8 @@ TEST_F(HttpCloudDocumentStoreTest, TheServerLetsAPlayerReachOnlyTheirOwnDocument
         bool allowed;
     };
     const Case cases[] = {
-        {"no token reader", std::nullopt, false},
-        {"not signed in yet", "", false},
-        {"the player's own token", "token-u1", true},
-        {"another player's token", "token-u2", false},
+        {"no token reader", std::nullopt, false},     {"not signed in yet", "", false},
+        {"the player's own token", "token-u1", true}, {"another player's token", "token-u2", false},
         {"a forged token", "forged-u1", false},
     };
     for (const Case& c : cases)
@@ -122,7 +121,8 @@ TEST_F(HttpCloudDocumentStoreTest, TheServerLetsAPlayerReachOnlyTheirOwnDocument
             store->SetTokenReader([token = *c.token] { return token; });
         else
             store->SetTokenReader(nullptr);
-        const ECloudErrorCode expected = c.allowed ? ECloudErrorCode::None : ECloudErrorCode::PermissionDenied;
+        const ECloudErrorCode expected =
+            c.allowed ? ECloudErrorCode::None : ECloudErrorCode::PermissionDenied;
         EXPECT_EQ(Get("users", "u1").first.Code, expected);
         EXPECT_EQ(Set("users", "u1", {{"Coin", 2}}, ESetOption::MergeAll).Code, expected);
         // Shared documents need no token.

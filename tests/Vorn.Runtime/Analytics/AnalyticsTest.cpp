@@ -152,10 +152,14 @@ TEST_F(AnalyticsTest, NoIdentifierReachesTheLog)
     Log::SetLogLevel(LogLevel::Max);
     Analytics::Init();
     const std::pair<void (*)(const std::string&), std::string> ids[] = {
-        {&Analytics::SetDeviceId, "secret-device-42"},   {&Analytics::SetUid, "secret-uid-424242"},
-        {&Analytics::SetAdjustDeviceId, "secret-adjust-42"}, {&Analytics::SetGoogleAdId, "secret-adid-4242"},
-        {&Analytics::SetAndroidId, "secret-android-42"}, {&Analytics::SetIDFV, "secret-idfv-42424"},
-        {&Analytics::SetIDFA, "secret-idfa-42424"},      {&Analytics::SetFirebaseUserId, "secret-cloud-uid-42"}};
+        {&Analytics::SetDeviceId, "secret-device-42"},
+        {&Analytics::SetUid, "secret-uid-424242"},
+        {&Analytics::SetAdjustDeviceId, "secret-adjust-42"},
+        {&Analytics::SetGoogleAdId, "secret-adid-4242"},
+        {&Analytics::SetAndroidId, "secret-android-42"},
+        {&Analytics::SetIDFV, "secret-idfv-42424"},
+        {&Analytics::SetIDFA, "secret-idfa-42424"},
+        {&Analytics::SetFirebaseUserId, "secret-cloud-uid-42"}};
     for (const auto& [report, id] : ids)
         report(id);
     Analytics::OnFirebaseInitCompleted();

@@ -112,8 +112,8 @@ class CollectorAddressTest : public RemoteExperimentTest, public testing::WithPa
 TEST_P(CollectorAddressTest, IsUsedOnlyOverHttpsOrOnThisMachine)
 {
     Log::SetLogLevel(LogLevel::Max);
-    UseRemote(std::string(R"({"enable":true,"experiments":[{"groupId":"R1","baseUrl":")") + GetParam().baseUrl +
-              R"("}]})");
+    UseRemote(std::string(R"({"enable":true,"experiments":[{"groupId":"R1","baseUrl":")") +
+              GetParam().baseUrl + R"("}]})");
     Analytics::Init();
     Analytics::InitVornAnalyticService("fid-9", "1.3.0");
     EXPECT_EQ(agent->LastInit().baseUrl, GetParam().used ? GetParam().baseUrl : "");
