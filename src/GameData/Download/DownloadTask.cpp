@@ -2,9 +2,9 @@
 
 #include "Engine/Core/Time.h"
 #include "Engine/EscapeForLog.h"
+#include "Engine/Net/UrlRules.h"
 #include "GameData/Download/AssetDownloader.h"
 #include "GameData/Download/CDNConfig.h"
-#include "Engine/Net/UrlRules.h"
 #include "Vorn.Runtime/Log/Log.h"
 #include "VornFramework/Coroutine/CoroutineUtil.h"
 

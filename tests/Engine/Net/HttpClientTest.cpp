@@ -171,8 +171,8 @@ TEST_F(HttpClientTest, MemoryGetsReportEveryFailureAsFailure)
         {"plain http redirected off loopback", "/to-elsewhere", EHttpError::UnsupportedUrl, 302, nullptr},
         {"plain http redirected to https elsewhere", "/to-elsewhere-https", EHttpError::UnsupportedUrl, 302,
          nullptr},
-        {"plain http redirected by a schemeless address", "/to-elsewhere-schemeless", EHttpError::UnsupportedUrl,
-         302, nullptr},
+        {"plain http redirected by a schemeless address", "/to-elsewhere-schemeless",
+         EHttpError::UnsupportedUrl, 302, nullptr},
         {"timeout", "/slow", EHttpError::Timeout, 0, nullptr},
     };
     for (const auto& c : cases)

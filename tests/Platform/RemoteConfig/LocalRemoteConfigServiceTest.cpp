@@ -241,10 +241,13 @@ TEST_F(RemoteEndpointTest, AnAddressOutsideTheDownloadRulesIsRefusedAndNoQueryIs
         EngineTest::LogCapture log;
         EXPECT_EQ(FetchAndWait(service), ERemoteTaskStatus::Faulted);
         const auto lines = log.Lines();
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const auto& line) {
-            return line.text.find("[RemoteConfig] fetch failed") != std::string::npos &&
-                   line.text.find(c.logged) != std::string::npos;
-        }));
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const auto& line)
+                                {
+                                    return line.text.find("[RemoteConfig] fetch failed") !=
+                                               std::string::npos &&
+                                           line.text.find(c.logged) != std::string::npos;
+                                }));
         EXPECT_EQ(log.CountContaining("secret"), 0u);
     }
 }
