@@ -5,6 +5,7 @@
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/SdlRenderBackend.h"
 #include "Engine/UI/Button.h"
+#include "Support/XPointerLock.h"
 
 #include <SDL2/SDL.h>
 #include <chrono>
@@ -31,6 +32,7 @@ TEST(WindowInput, AClickOnTheWindowPressesTheButtonUnderIt)
 {
     if (!std::getenv("DISPLAY") || !HaveXdotool())
         GTEST_SKIP() << "needs an X display and xdotool";
+    TestSupport::XPointerLock pointer;
     Application::Reset();
     EngineConfig config;
     config.width = 270;

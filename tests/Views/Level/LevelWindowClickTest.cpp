@@ -11,6 +11,7 @@
 #include "Engine/TempDir.h"
 #include "Engine/UI/EventSystem.h"
 #include "GameData/StorageConfig/MainLevelConfig.h"
+#include "Support/XPointerLock.h"
 #include "TileGamePlay/TileMatchHelper.h"
 #include "Views/Level/Board/BoardDrawing.h"
 #include "Views/Level/Board/TileView.h"
@@ -57,6 +58,7 @@ TEST(LevelWindowClick, AMouseClickOnATileSelectsItAndShowsTheFrame)
 {
     if (!std::getenv("DISPLAY") || std::system("command -v xdotool >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "needs an X display and xdotool";
+    TestSupport::XPointerLock pointer;
     EngineTest::TempDir dir;
     Engine::Debug::SetEchoToStderr(false);
     LevelController::SetLevelSeed(7);
