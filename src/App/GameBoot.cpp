@@ -8,6 +8,7 @@
 #include "Engine/Debug.h"
 #include "Engine/EngineBootstrap.h"
 #include "Engine/Storage/PersistentData.h"
+#include "Engine/Storage/PreferenceStore.h"
 #include "Features/Theme/ThemeManager.h"
 #include "GameData/Cloud/FirebaseUtil.h"
 #include "GameData/Config/GameConfiguration.h"
@@ -138,6 +139,8 @@ void GameBoot::Shutdown()
     // backend closes before the engine shuts SDL down. The last change of the player record is
     // on disk before anything goes.
     VornFramework::PlayerDataVersionHandler::WaitForSaves();
+    // A later run opens the store of its own data folder, not this one's.
+    Engine::PreferenceStore::CloseDefault();
     // The document store's threads hand answers to the main-thread queue: they end while it stands.
     Platform::CloudPlatform::Reset();
     // A new run in the same process (the tests) starts the SDK and the launch afresh.

@@ -12,12 +12,12 @@
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Input.h"
 #include "Engine/UI/Text.h"
-#include "Views/Level/LevelRushEvent.h"
 #include "GameData/AD/LevelInterstitialUtil.h"
 #include "GameData/GameStateFixture.h"
 #include "GameData/ILUtil.h"
 #include "TileGamePlay/LevelStatistics.h"
 #include "Views/Level/LevelDialogComponents.h"
+#include "Views/OpenLevelRush.h"
 #include "VornFramework/UI/ILText.h"
 #include "VornFramework/UIModule/GameViewMgr.h"
 #include "VornFramework/UIModule/ViewComponents.h"
@@ -65,29 +65,6 @@ public:
     void HideBanner() override { shown.push_back("hide banner"); }
 };
 
-// The win-streak event scripted open: a streak of TotalLevel levels at RushLevel.
-class OpenLevelRush : public LevelRushEvent
-{
-public:
-    int32_t total = 100;
-    int32_t rushLevel = 0;
-    bool quitWarning = false;
-    int resets = 0;
-
-    bool IsLevelRushOpen() const override { return true; }
-    bool IsFinish() const override { return rushLevel >= total; }
-    int32_t TotalLevel() const override { return total; }
-    int32_t RushLevel() const override { return rushLevel; }
-    bool IsEndViewCanShowLevelRush() const override { return true; }
-    void AddRushLevel() override { ++rushLevel; }
-    bool CheckShowQuitWarning(QuitActions* actions) override
-    {
-        if (quitWarning && actions)
-            actions->push_back([this] { ++resets; });
-        return quitWarning;
-    }
-};
-
 // The game's state (record, analytics doubles, pinned clock) with the real view root, registry
 // and packaged view templates on the null renderer at 1080 x 1920, and an ad double.
 class LevelDialogFixture : public GameDataTest::GameStateFixture
@@ -133,6 +110,8 @@ protected:
         Engine::Input::Reset();
         Engine::EventSystem::Reset();
         GameStateFixture::TearDown();
+        // A game booted later in this program opens its own data folder's store.
+        Engine::PreferenceStore::CloseDefault();
     }
 
     static void Step(int frames = 1, float dt = 0.1f)

@@ -12,6 +12,7 @@
 #include "GameData/StorageConfig/MainLevelHooks.h"
 #include "GameServices/AppAnalytics.h"
 #include "TileGamePlay/LevelStatistics.h"
+#include "Views/Chest/ChestProgressViewData.h"
 #include "Views/Level/LevelBackgroundView.h"
 #include "Views/Level/LevelFeatures.h"
 #include "Views/Level/LevelView.h"
@@ -251,9 +252,12 @@ void LevelController::ShowLevelEnd(int32_t level, int32_t starsBefore)
 void LevelController::ShowChestProgress(int32_t level, int32_t starsBefore)
 {
     GameViewMgr* mgr = ViewMgr();
-    if (mgr && mgr->ShowViewByName("ChestProgressView"))
+    // The level-end screen may have doubled the stars since the win.
+    auto data = std::make_shared<ChestProgressViewData>(level, starsBefore, LevelStatistics::StarCount);
+    if (mgr && mgr->ShowViewByName("ChestProgressView", data))
         return;
-    Vorn::Log::W(TAG, "level {0} won ({1} stars before): no chest screen to show", level, starsBefore);
+    Vorn::Log::W(TAG, "level {0} won ({1} stars before, {2} earned): no chest screen to show", data->PlayLevel,
+                 data->StarValue, data->AddStarValue);
     if (::LevelView* view = GetLevelView())
         view->CloseSelf();
     GoHome();

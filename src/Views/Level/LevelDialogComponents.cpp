@@ -10,6 +10,7 @@
 #include "Views/AD/ADLoadingView.h"
 #include "Views/Level/CommonQuit.h"
 #include "Views/Level/LevelEndView.h"
+#include "Views/Level/LevelPauseView.h"
 #include "Views/Level/LevelQuitView.h"
 #include "Views/Level/LevelRushQuit.h"
 #include "Views/Level/RushEndNode.h"
@@ -135,6 +136,19 @@ void RegisterLevelDialogComponents()
                                     ReadRef(j, "_quitCommon", ctx, v._quitCommon);
                                     ReadRef(j, "_quitLevelRush", ctx, v._quitLevelRush);
                                 });
+    RegisterView<LevelPauseView>("LevelPauseView",
+                                 [](LevelPauseView& v, const Json& j, const TemplateContext& ctx)
+                                 {
+                                     ReadRef(j, "_soundToggle", ctx, v._soundToggle);
+                                     ReadRef(j, "_musicToggle", ctx, v._musicToggle);
+                                     ReadRef(j, "_vibrationToggle", ctx, v._vibrationToggle);
+                                     ReadRef(j, "_btnContinue", ctx, v._btnContinue);
+                                     ReadRef(j, "_btnRestart", ctx, v._btnRestart);
+                                     ReadRef(j, "_btnHome", ctx, v._btnHome);
+                                     ReadRef(j, "_btnTheme", ctx, v._btnTheme);
+                                     ReadRef(j, "_btnClose", ctx, v._btnClose);
+                                     ReadRef(j, "_btnPlayGuide", ctx, v._btnPlayGuide);
+                                 });
     RegisterView<VornFramework::AD::ADLoadingView>(
         "VornFramework.AD.ADLoadingView",
         [](VornFramework::AD::ADLoadingView& v, const Json& j, const TemplateContext& ctx)

@@ -8,13 +8,14 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
-#include "Views/Level/LevelRushEvent.h"
 #include "GameData/Cloud/FirebaseUtil.h"
 #include "GameData/Player/GameGlobalData.h"
 #include "GameData/Player/PlayerData.h"
 #include "GameServices/AppAnalytics.h"
 #include "TileGamePlay/LevelStatistics.h"
 #include "Views/AD/ADLoadingView.h"
+#include "Views/Level/LevelController.h"
+#include "Views/Level/LevelRushEvent.h"
 #include "Views/Level/RushEndNode.h"
 #include "Views/Level/StarFlight.h"
 #include "Views/Level/StarLabelView.h"
@@ -24,8 +25,6 @@
 #include "VornSDK/VornSDK.h"
 
 #include <cmath>
-#include <fmt/format.h>
-
 
 using TileGamePlay::LevelStatistics;
 using VornFramework::EngineExtensions;
@@ -356,10 +355,8 @@ void LevelEndView::OnTxtClaimBtnClick()
 
 void LevelEndView::OnClaimADBtnClick()
 {
-    const VornFramework::PlayerData* player = VornFramework::GameGlobalData::PlayerData();
-    const int32_t wonLevel = (player ? player->Level() : 1) - 1;
-    VornFramework::AppAnalytics::StarAdsCollectClick(VornFramework::ELevelType::main,
-                                                     fmt::format("main-{0}", wonLevel));
+    const TileGamePlay::LevelController& level = TileGamePlay::LevelController::Instance();
+    VornFramework::AppAnalytics::StarAdsCollectClick(level.LevelType, level.LevelName());
     auto self = GetHandle<LevelEndView>();
     GameViewMgr::Instance()->ShowView<VornFramework::AD::ADLoadingView>(
         std::function<void(VornFramework::AD::ADLoadingView*)>(

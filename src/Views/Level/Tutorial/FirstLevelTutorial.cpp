@@ -350,7 +350,7 @@ void FirstLevelTutorial::SpawnMark(std::string_view poolName, std::string_view i
     if (mark == nullptr)
         return;
     if (Engine::RectTransform* rect = mark->GetRectTransform())
-        rect->SetAnchoredPosition(GetBoardPos(x, y));
+        rect->SetLocalPosition(Engine::Vector3(GetBoardPos(x, y)));
     if (!text.empty())
         if (Engine::Text* label = mark->GetComponentInChildren<Engine::Text>(true))
             label->SetText(text);
@@ -376,67 +376,53 @@ void FirstLevelTutorial::RecycleGuideItems()
     }
 }
 
+template <class E, void (FirstLevelTutorial::*Then)()> void FirstLevelTutorial::Wait()
+{
+    Bus().AddListener(this, &FirstLevelTutorial::OnEvent<E, Then>);
+}
+
+template <class E, void (FirstLevelTutorial::*Then)()> void FirstLevelTutorial::OnEvent(const E&)
+{
+    StopWaiting<E, Then>();
+    (this->*Then)();
+}
+
+template <class E, void (FirstLevelTutorial::*Then)()> void FirstLevelTutorial::StopWaiting()
+{
+    Bus().RemoveListener(this, &FirstLevelTutorial::OnEvent<E, Then>);
+}
+
 void FirstLevelTutorial::ListenerTileSelect()
 {
-    Bus().AddListener(this, &FirstLevelTutorial::OnTileSelect);
+    Wait<EventTileSelect, &FirstLevelTutorial::Next>();
 }
 
 void FirstLevelTutorial::ListenerTileStartMatch()
 {
-    Bus().AddListener(this, &FirstLevelTutorial::OnTileStartMatch);
+    Wait<EventTileStartMatch, &FirstLevelTutorial::StopFinger>();
 }
 
 void FirstLevelTutorial::ListenerTileMatch()
 {
-    Bus().AddListener(this, &FirstLevelTutorial::OnTileMatch);
+    Wait<EventTileMatch, &FirstLevelTutorial::Next>();
 }
 
 void FirstLevelTutorial::ListenerTileMatchError()
 {
-    Bus().AddListener(this, &FirstLevelTutorial::OnTileMatchError);
+    Wait<EventTileMatchError, &FirstLevelTutorial::Next>();
 }
 
 void FirstLevelTutorial::ListenerTileLevelEnd()
 {
-    Bus().AddListener(this, &FirstLevelTutorial::OnTileLevelEnd);
+    Wait<TutorialEventTileLevelEnd, &FirstLevelTutorial::Next>();
 }
 
 void FirstLevelTutorial::RemoveAllListeners()
 {
-    Bus().RemoveListener(this, &FirstLevelTutorial::OnTileSelect);
-    Bus().RemoveListener(this, &FirstLevelTutorial::OnTileStartMatch);
-    Bus().RemoveListener(this, &FirstLevelTutorial::OnTileMatch);
-    Bus().RemoveListener(this, &FirstLevelTutorial::OnTileMatchError);
-    Bus().RemoveListener(this, &FirstLevelTutorial::OnTileLevelEnd);
-}
-
-void FirstLevelTutorial::OnTileSelect(const EventTileSelect&)
-{
-    Bus().RemoveListener(this, &FirstLevelTutorial::OnTileSelect);
-    PlayNextAction();
-}
-
-void FirstLevelTutorial::OnTileStartMatch(const EventTileStartMatch&)
-{
-    Bus().RemoveListener(this, &FirstLevelTutorial::OnTileStartMatch);
-    StopFinger();
-}
-
-void FirstLevelTutorial::OnTileMatch(const EventTileMatch&)
-{
-    Bus().RemoveListener(this, &FirstLevelTutorial::OnTileMatch);
-    PlayNextAction();
-}
-
-void FirstLevelTutorial::OnTileMatchError(const EventTileMatchError&)
-{
-    Bus().RemoveListener(this, &FirstLevelTutorial::OnTileMatchError);
-    PlayNextAction();
-}
-
-void FirstLevelTutorial::OnTileLevelEnd(const TutorialEventTileLevelEnd&)
-{
-    Bus().RemoveListener(this, &FirstLevelTutorial::OnTileLevelEnd);
-    PlayNextAction();
+    StopWaiting<EventTileSelect, &FirstLevelTutorial::Next>();
+    StopWaiting<EventTileStartMatch, &FirstLevelTutorial::StopFinger>();
+    StopWaiting<EventTileMatch, &FirstLevelTutorial::Next>();
+    StopWaiting<EventTileMatchError, &FirstLevelTutorial::Next>();
+    StopWaiting<TutorialEventTileLevelEnd, &FirstLevelTutorial::Next>();
 }
 } // namespace TileGamePlay

@@ -5,17 +5,12 @@
 #include "Engine/Tween/Tween.h"
 #include "TileGamePlay/TileInfo.h"
 #include "Views/Level/Tutorial/Tutorial.h"
+#include "VornFramework/Event/GameEvent.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-class EventTileSelect;
-class EventTileStartMatch;
-class EventTileMatch;
-class EventTileMatchError;
-class TutorialEventTileLevelEnd;
 
 namespace Engine
 {
@@ -86,11 +81,12 @@ private:
     void ListenerTileMatchError();
     void ListenerTileLevelEnd();
     void RemoveAllListeners();
-    void OnTileSelect(const EventTileSelect& e);
-    void OnTileStartMatch(const EventTileStartMatch& e);
-    void OnTileMatch(const EventTileMatch& e);
-    void OnTileMatchError(const EventTileMatchError& e);
-    void OnTileLevelEnd(const TutorialEventTileLevelEnd& e);
+    // A one-shot wait: the first event of type E unsubscribes it and runs Then.
+    template <class E, void (FirstLevelTutorial::*Then)()> void Wait();
+    template <class E, void (FirstLevelTutorial::*Then)()> void OnEvent(const E& e);
+    template <class E, void (FirstLevelTutorial::*Then)()> void StopWaiting();
+    // Then of the waits: the next step, or only the finger stopped.
+    void Next() { PlayNextAction(); }
 
     std::vector<GuideItem> _lineList;
     std::vector<GuideItem> _nodeList;

@@ -32,7 +32,7 @@ public:
     virtual void SetPauseButtonActive(bool active) = 0;
     virtual TutorialFinger* GetTutorialFinger() = 0;
 
-    // The anchored position of a cell of the padded grid in the board's effect layer, where the
+    // The local position of a cell of the padded grid in the board's effect layer, where the
     // guide's lines, numbers and marks are drawn; the layer itself; the size of one cell.
     virtual Engine::Vector2 CellViewPosition(int32_t x, int32_t y) = 0;
     virtual Engine::GameObject* GuideItemLayer() = 0;

@@ -1,0 +1,164 @@
+// The first level as a new player meets it: the game booted in-process, the tutorial played by
+// taps through the raycast (the failing tap of its fourth step included), the level won, and the
+// level-end screen settling the stars into the label and the record.
+// The game boots in-process (the fixture, under a path the link scan does not follow).
+#include "App/GameBoot.h"
+#include "Engine/Assets/BundleWriter.h"
+#include "Engine/Core/ComponentRegistry.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/UI/Text.h"
+#include "Views/Chest/ChestProgressViewData.h"
+#include "Views/Level/LevelEndView.h"
+#include "Views/Level/LevelFixture.h"
+#include "Views/Level/StarLabelView.h"
+#include "Views/Level/Tutorial/TutorialFinger.h"
+#include "VornFramework/UIModule/ViewRegistry.h"
+
+#include <filesystem>
+
+namespace
+{
+using namespace LevelTest;
+using VornFramework::UIModule::GameViewMgr;
+
+// Stands in for the chest screen, to see what the level flow hands it.
+class ChestProbeView : public VornFramework::UIModule::ViewBase
+{
+public:
+    std::string ViewName() const override { return "chest_progress"; }
+    VornFramework::UIModule::EViewLayer ViewLayer() const override
+    {
+        return VornFramework::UIModule::EViewLayer::PopLayer;
+    }
+    VornFramework::UIModule::EViewShow ViewShow() const override
+    {
+        return VornFramework::UIModule::EViewShow::None;
+    }
+    VornFramework::UIModule::EViewClose ViewClose() const override
+    {
+        return VornFramework::UIModule::EViewClose::None;
+    }
+    bool DontDestroy() const override { return true; }
+    static inline std::shared_ptr<ChestProgressViewData> handed;
+
+protected:
+    void OnInitView() override {}
+    void OnShow(VornFramework::UIModule::ViewDataPtr data) override
+    {
+        handed = std::dynamic_pointer_cast<ChestProgressViewData>(data);
+    }
+    void OnClose() override {}
+};
+
+class LevelOneTutorialRunTest : public LevelFixture
+{
+protected:
+    // The chest screen comes from a bundle in the data folder, as a downloaded view would.
+    void SetUp() override
+    {
+        ChestProbeView::handed = nullptr;
+        Engine::ComponentRegistry::Register<ChestProbeView>("ChestProbeView");
+        Engine::BundleWriter bundle;
+        bundle.Add("Views/ChestProgressView",
+                   R"({"name": "ChestProbe", "components": [{"type": "ChestProbeView"}]})");
+        std::filesystem::create_directories(dir / "data");
+        ASSERT_TRUE(bundle.WriteTo(dir / "data" / "chest_probe.bundle"));
+        auto views = VornFramework::UIModule::ViewRegistry::Views();
+        for (auto& view : views)
+            if (view.ViewType == "ChestProgressView")
+            {
+                view.ViewAssetType = VornFramework::UIModule::EViewAssetType::AssetBundle;
+                view.AssetBundlePath = "chest_probe.bundle";
+                view.IsPreCache = false;
+            }
+        VornFramework::UIModule::ViewRegistry::SetViews(views);
+        LevelFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        LevelFixture::TearDown();
+        VornFramework::UIModule::ViewRegistry::Reset();
+        ChestProbeView::handed = nullptr;
+    }
+
+    static constexpr const char* PictureFile = "screenshots/level_end.png";
+
+    Engine::LaunchOptions MakeOptions() override
+    {
+        std::filesystem::create_directories("screenshots");
+        Engine::LaunchOptions options = LevelFixture::MakeOptions();
+        options.screenshot = PictureFile;
+        return options;
+    }
+
+    static TileInstance* At(int32_t x, int32_t y)
+    {
+        TileGamePlay::BlockInstance* block = Board().GetBlock(x, y);
+        return block ? block->BindTile : nullptr;
+    }
+    // Taps a cell's tile and lets the match effect and the script's next step run.
+    static void TapCell(int32_t x, int32_t y, float settle = 0.1f)
+    {
+        TileInstance* tile = At(x, y);
+        ASSERT_NE(tile, nullptr) << x << "," << y;
+        Tap(tile);
+        StepSeconds(settle);
+    }
+    static void PlayPair(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> b)
+    {
+        TapCell(a.first, a.second);
+        TapCell(b.first, b.second, 3.0f);
+    }
+    template <class T> static T* Shown()
+    {
+        auto* mgr = GameViewMgr::Instance();
+        T* view = mgr ? mgr->GetView<T>() : nullptr;
+        return view && view->IsActived() ? view : nullptr;
+    }
+};
+
+TEST_F(LevelOneTutorialRunTest, TheTutorialIsPlayedByTapsAndTheLevelEndSettlesTheStars)
+{
+    ASSERT_EQ(LevelController::Instance().Level, 1);
+    ASSERT_FALSE(LevelController::Instance().IsFinishTutorial());
+    const int32_t starsBefore = Player().Star();
+
+    PlayPair({2, 3}, {4, 3});
+    PlayPair({2, 3}, {3, 4});
+    PlayPair({2, 3}, {4, 3});
+    // Two turns are not enough around the masked tiles: the pair stays and the wrong path shows.
+    TapCell(3, 2);
+    TapCell(3, 4);
+    ASSERT_NE(At(3, 2), nullptr);
+    ASSERT_NE(At(3, 4), nullptr);
+    StepSeconds(1.6f);
+    // The rest of the board, freely.
+    PlayPair({4, 3}, {4, 4});
+    PlayPair({3, 3}, {2, 4});
+    PlayPair({3, 2}, {3, 4});
+    EXPECT_TRUE(LevelController::Instance().IsFinishTutorial());
+    const int32_t earned = LevelStatistics::StarCount;
+    EXPECT_GT(earned, 0);
+
+    ASSERT_TRUE(StepUntil([] { return Shown<LevelEndView>() != nullptr; }, 600));
+    LevelEndView* end = Shown<LevelEndView>();
+    StarLabelView* label = Shown<StarLabelView>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(Player().Star(), starsBefore + earned);
+    EXPECT_EQ(end->_txtStarNum->GetText(), std::to_string(earned));
+    EXPECT_EQ(label->TxtStarNum->GetText(), "0");
+    Step(3);
+    Engine::Renderer::RequestScreenshot(PictureFile);
+    Step(1);
+    EXPECT_TRUE(Engine::Renderer::LastScreenshotSucceeded());
+
+    Engine::Input::InjectTap(Engine::EventSystem::ScreenPointOf(end->_btnClaim->GetGameObject()));
+    ASSERT_TRUE(StepUntil([&] { return label->TxtStarNum->GetText() == std::to_string(earned); }, 120));
+    ASSERT_TRUE(StepUntil([] { return Shown<LevelEndView>() == nullptr; }, 120));
+    EXPECT_EQ(Player().Star(), starsBefore + earned) << "a plain claim credits nothing more";
+    ASSERT_TRUE(StepUntil([] { return ChestProbeView::handed != nullptr; }, 60));
+    EXPECT_EQ(ChestProbeView::handed->PlayLevel, 1);
+    EXPECT_EQ(ChestProbeView::handed->StarValue, starsBefore);
+    EXPECT_EQ(ChestProbeView::handed->AddStarValue, earned);
+}
+} // namespace
