@@ -2,6 +2,7 @@
 // stepped clock, on the packaged levels with the level's generator on a fixed seed.
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 #include "TileGamePlay/ComboHelper.h"
 #include "TileGamePlay/TileInfo.h"
 #include "Views/Level/Board/BoardDrawing.h"
@@ -197,5 +198,25 @@ TEST_F(LevelScreenTest, TilesTakeTapsOverTheTutorialsGuideMask)
     ASSERT_NE(tile, nullptr);
     Tap(tile);
     EXPECT_EQ(TileMatchHelper::SelectTile1(), tile);
+}
+} // namespace
+
+namespace
+{
+using namespace LevelTest;
+
+// Stars still flying when the level restarts do not count for the restarted level.
+TEST_F(LevelScreenTest, StarsInFlightAtARestartDoNotCount)
+{
+    ASSERT_TRUE(StartLevel(3));
+    auto [a, b] = ConnectablePair();
+    Tap(a);
+    Tap(b);
+    ASSERT_GT(LevelStatistics::StarCount, 0);
+    LevelController::Instance().LevelRestart();
+    StepSeconds(2.0f);
+    EXPECT_EQ(LevelStatistics::StarCount, 0);
+    EXPECT_EQ(LevelStatistics::ShowStarCount, 0);
+    EXPECT_EQ(View()->_txtStar->GetText(), "0");
 }
 } // namespace

@@ -32,9 +32,13 @@ void StarItem::Fly2Target(Engine::Vector3 target, float startTime, float showTim
     flight->OnComplete(
         [self = GetHandle<StarItem>(), callback = std::move(callback), addNum]
         {
-            if (StarItem* star = self.Get())
-                star->ReturnToPool();
-            if (callback)
+            // A star handed back early (a restart, a new level) brings nothing to the new count.
+            StarItem* star = self.Get();
+            Engine::ObjectPool* pool = Engine::ObjectPool::Find(GameDefine::Pool_Star);
+            const bool live = star && pool && pool->IsSpawned(star->GetGameObject());
+            if (live)
+                pool->Release(star->GetGameObject());
+            if (live && callback)
                 callback(addNum);
         });
 }
