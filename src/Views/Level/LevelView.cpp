@@ -27,7 +27,6 @@
 #include "TileGamePlay/TileInstance.h"
 #include "TileGamePlay/TileMatchHelper.h"
 #include "Views/Level/Board/BoardDrawing.h"
-#include "Views/Level/Board/LineItem.h"
 #include "Views/Level/Board/MatchEffects.h"
 #include "Views/Level/Board/TileView.h"
 #include "Views/Level/ComboTitleView.h"
@@ -534,22 +533,8 @@ Engine::Vector2 LevelView::TileSize()
 Engine::GameObject* LevelView::SpawnGuideLine(std::string_view poolName, std::string_view itemName,
                                               TileGamePlay::Vector2Int from, TileGamePlay::Vector2Int to)
 {
-    Engine::ObjectPool* pool = Engine::ObjectPool::Find(poolName);
-    TileGamePlay::BoardDrawing* drawing = _boardDrawing.Get();
-    Engine::GameObject* object = pool && drawing ? pool->Get(itemName, GuideItemLayer()) : nullptr;
-    if (object == nullptr)
-        return nullptr;
-    const Engine::Vector2 start = drawing->CellPos(from);
-    const TileGamePlay::Vector2Int direction{to.x - from.x, to.y - from.y};
-    if (auto* line = object->GetComponent<TileGamePlay::LineItem>())
-    {
-        line->Init(start,
-                   direction.x != 0 ? TileGamePlay::Vector2Int{direction.x, 0}
-                                    : TileGamePlay::Vector2Int{0, direction.y},
-                   drawing->CellPos(to) - start);
-        line->SetActive(true);
-    }
-    return object;
+    TileGamePlay::MatchEffects* effects = _effects.Get();
+    return effects ? effects->SpawnLine(poolName, itemName, from, to, true) : nullptr;
 }
 
 // Collected hunt items.

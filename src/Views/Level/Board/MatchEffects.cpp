@@ -45,24 +45,38 @@ Engine::GameObject* MatchEffects::Layer() const
     return GetGameObject();
 }
 
-void MatchEffects::DrawLines(bool fade, float time)
+Engine::GameObject* MatchEffects::SpawnLine(std::string_view poolName, std::string_view itemName,
+                                            Vector2Int from, Vector2Int to, bool shown)
 {
     BoardDrawing* board = _board.Get();
-    Engine::ObjectPool* pool = Pool(GameDefine::Pool_Line);
-    if (board == nullptr || pool == nullptr || !TileMatchHelper::IsShowLine)
+    Engine::ObjectPool* pool = Pool(poolName);
+    Engine::GameObject* object = board && pool ? pool->Get(itemName, Layer()) : nullptr;
+    if (LineItem* line = object ? object->GetComponent<LineItem>() : nullptr)
+    {
+        // A leg is straight: its direction is along the one axis it moves on.
+        const Vector2Int direction =
+            to.x != from.x ? Vector2Int{to.x - from.x, 0} : Vector2Int{0, to.y - from.y};
+        const Engine::Vector2 start = board->CellPos(from);
+        line->Init(start, direction, board->CellPos(to) - start);
+        line->SetActive(shown);
+    }
+    return object;
+}
+
+void MatchEffects::DrawLines(bool fade, float time)
+{
+    if (!TileMatchHelper::IsShowLine)
         return;
     for (const MatchLine& leg : TileMatchHelper::LineList())
     {
-        Engine::GameObject* object = pool->Get(GameDefine::PoolItem_Line, Layer());
+        Engine::GameObject* object =
+            SpawnLine(GameDefine::Pool_Line, GameDefine::PoolItem_Line, leg.Start, leg.End, !fade);
         LineItem* line = object ? object->GetComponent<LineItem>() : nullptr;
         if (line == nullptr)
             continue;
-        const Engine::Vector2 start = board->CellPos(leg.Start);
-        line->Init(start, leg.Direction, board->CellPos(leg.End) - start);
-        line->SetActive(!fade);
         if (fade)
             line->FadeInOut(time);
-        else
+        else if (Engine::ObjectPool* pool = Pool(GameDefine::Pool_Line))
             pool->ReleaseAfter(object, time);
     }
 }

@@ -5,6 +5,7 @@
 #include "Engine/Core/Vector2.h"
 #include "Engine/Core/Vector3.h"
 #include "TileGamePlay/EMatchRemoveEffect.h"
+#include "TileGamePlay/Vector2Int.h"
 
 #include <array>
 #include <functional>
@@ -13,6 +14,7 @@
 
 namespace Engine
 {
+class GameObject;
 class RectTransform;
 class TemplateContext;
 class UIParticle;
@@ -51,6 +53,10 @@ public:
                      const TileInstance& target2, Engine::Vector2 rocketSize);
     // Every effect piece still out goes back to its pool.
     void Clear();
+    // A line item from the pool, placed along the straight leg between two cells; null when the
+    // pool has none.
+    Engine::GameObject* SpawnLine(std::string_view poolName, std::string_view itemName, Vector2Int from,
+                                  Vector2Int to, bool shown);
 
     static void Register();
 
