@@ -4,10 +4,10 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
-#include "Views/Level/LevelRushEvent.h"
 #include "GameData/ILUtil.h"
 #include "TileGamePlay/LevelStatistics.h"
 #include "Views/Level/LevelQuitData.h"
+#include "Views/Level/LevelRushEvent.h"
 #include "Views/Level/QuitContentMono.h"
 #include "VornFramework/Extensions/EngineExtensions.h"
 #include "VornFramework/UIModule/Internal/GuardedCall.h"
@@ -46,8 +46,7 @@ void LevelQuitView::OnShow(VornFramework::UIModule::ViewDataPtr viewData)
         label->SetText(VornFramework::ILUtil::Translate(isQuit ? "btn_quit" : "btn_restart"));
     if (ShowPanel(_quitCommon.Get(), TileGamePlay::LevelStatistics::IsShowCommonQuitWarning(), isQuit))
         ++_totalCount;
-    if (ShowPanel(_quitLevelRush.Get(),
-                  LevelRushEvent::Current().CheckShowQuitWarning(nullptr), isQuit))
+    if (ShowPanel(_quitLevelRush.Get(), LevelRushEvent::Current().CheckShowQuitWarning(nullptr), isQuit))
         ++_totalCount;
 }
 
