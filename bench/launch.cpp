@@ -6,6 +6,7 @@
 //                            60 per second, so the splash's hundred-frame bar sets most of it
 //   InProcessToRoute         GameBoot::Start and unpaced frames until the splash has routed: the
 //                            launch's own work, without exec and exit
+#include "../tests/Support/GameRunner.h"
 #include "App/GameBoot.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
@@ -17,25 +18,15 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
 // The bar needs a hundred frames; the route comes a few frames later.
 constexpr int kRouteFrames = 110;
-
-std::string GameExecutable()
-{
-    std::error_code ec;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return (self.parent_path() / "quorvelantix").string();
-}
 
 std::filesystem::path FreshDataFolder(int run)
 {
@@ -46,31 +37,10 @@ std::filesystem::path FreshDataFolder(int run)
 // False when the game could not run.
 bool RunGame(std::vector<std::string> args, bool window)
 {
-    std::string exe = GameExecutable();
-    args.insert(args.begin(), exe);
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
     std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        env.emplace_back(*e);
     if (window)
-    {
-        env.emplace_back("SDL_VIDEODRIVER=offscreen");
-        env.emplace_back("SDL_AUDIODRIVER=dummy");
-        env.emplace_back("SDL_FRAMEBUFFER_ACCELERATION=0");
-    }
-    std::vector<char*> envp;
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0)
-        return false;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "SDL_FRAMEBUFFER_ACCELERATION=0"};
+    return TestSupport::RunGame(std::move(args), std::move(env)) == 0;
 }
 
 void Spawned(benchmark::State& state, int frames, bool window)

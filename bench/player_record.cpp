@@ -6,7 +6,7 @@
 // slowest single change and upsert of the run (a change must never cost the frame 1 ms), how many
 // of each passed 1 ms, and the time from a burst's first change until all of it is flushed.
 
-#include "../tests/Engine/TempDir.h"
+#include "../tests/Support/TempDir.h"
 #include "BareUpsert.h"
 #include "Engine/Debug.h"
 #include "Engine/Storage/PersistentData.h"

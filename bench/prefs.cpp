@@ -1,7 +1,7 @@
 // Preference store: one set + flush of a 1 KB string (the player record's size class), next to a
 // bare SQLite upsert of the same row with the same journal settings, and their ratio.
 
-#include "../tests/Engine/TempDir.h"
+#include "../tests/Support/TempDir.h"
 #include "BareUpsert.h"
 #include "Engine/Storage/PreferenceStore.h"
 

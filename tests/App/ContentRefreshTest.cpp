@@ -1,38 +1,20 @@
 // The game executable against a local content server: the level file is replaced once when the
 // server's stamp is newer, and not again on the next run.
 #include "Engine/Storage/PreferenceStore.h"
-#include "Engine/TempDir.h"
+#include "Support/GameRunner.h"
+#include "Support/TempDir.h"
 #include "devserver/ContentServer.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
-int RunGame(std::vector<std::string> args)
-{
-    std::string exe =
-        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quorvelantix").string();
-    args.insert(args.begin(), exe);
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using TestSupport::RunGame;
 
 nlohmann::json ReadJson(const std::filesystem::path& file)
 {

@@ -9,10 +9,10 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
-#include "Engine/LogCapture.h"
-#include "Engine/TempDir.h"
 #include "Engine/UI/Text.h"
 #include "GameData/ILUtil.h"
+#include "Support/LogCapture.h"
+#include "Support/TempDir.h"
 #include "VornFramework/UIModule/GameViewMgr.h"
 
 #include <cstdlib>

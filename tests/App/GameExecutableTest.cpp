@@ -1,41 +1,17 @@
 // The game executable run as a player (or CI) runs it: headless, a few frames, a screenshot.
-#include "Engine/TempDir.h"
+#include "Support/GameRunner.h"
+#include "Support/TempDir.h"
 
 #include <SDL2/SDL_image.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
-std::string GameExecutable()
-{
-    std::error_code ec;
-    return (std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "quorvelantix").string();
-}
-
-// Exit code of the game run with these arguments (-1 when it did not exit normally).
-int RunGame(std::vector<std::string> args)
-{
-    std::string exe = GameExecutable();
-    args.insert(args.begin(), exe);
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using TestSupport::RunGame;
 
 uint32_t Pixel(SDL_Surface* surface, int x, int y)
 {

@@ -1,9 +1,9 @@
 #include "Cheat/CheatController.h"
 
 #include "Engine/Debug.h"
-#include "Engine/LogCapture.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "GameServices/VornSDKService.h"
+#include "Support/LogCapture.h"
 #include "Vorn.Runtime/Log/Log.h"
 
 #include <gtest/gtest.h>

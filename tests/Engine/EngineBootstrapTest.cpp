@@ -3,12 +3,12 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/Time.h"
-#include "Engine/LogCapture.h"
 #include "Engine/Render/Renderer.h"
-#include "Engine/TempDir.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Input.h"
+#include "Support/LogCapture.h"
+#include "Support/TempDir.h"
 
 #include <SDL2/SDL_image.h>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "Engine/Promise.h"
 
-#include "Engine/LogCapture.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -3,7 +3,6 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/MainThreadQueue.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Debug.h"
 #include "Engine/Storage/PersistentData.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "GameData/Cloud/FirebaseConst.h"
@@ -15,6 +14,7 @@
 #include "Platform/CloudStore/CloudPlatform.h"
 #include "Platform/CloudStore/HttpCloudDocumentStore.h"
 #include "Platform/RemoteConfig/ScriptedRemoteConfigService.h"
+#include "Support/LogCapture.h"
 #include "Vorn.Runtime/Log/Log.h"
 #include "Vorn.Runtime/RemoteConfig/RemoteConfigManager.h"
 #include "Vorn.Runtime/Utils/NetworkUtil.h"
@@ -30,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -47,13 +48,7 @@ class ContentFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Engine::Debug::SetEchoToStderr(false);
-        _listener = Engine::Debug::AddListener(
-            [this](Engine::ELogType, std::string_view text)
-            {
-                std::lock_guard lock(_logMutex);
-                _log.emplace_back(text);
-            });
+        _log.emplace(EngineTest::LogCapture::Echo::Off);
         Vorn::Log::SetLogLevel(Vorn::LogLevel::Info);
         Engine::Application::Reset();
         Engine::Time::SetManualRealtime(true);
@@ -104,8 +99,7 @@ protected:
         Engine::Time::SetManualRealtime(false);
         Vorn::WallClock::SetFixed(std::nullopt);
         Vorn::Log::SetLogLevel(Vorn::LogLevel::Error);
-        Engine::Debug::RemoveListener(_listener);
-        Engine::Debug::SetEchoToStderr(true);
+        _log.reset();
         std::error_code ec;
         std::filesystem::remove_all(content, ec);
     }
@@ -166,18 +160,8 @@ protected:
 
     size_t Requests(const std::string& path) const { return server->CountRequests(path); }
 
-    std::vector<std::string> Log() const
-    {
-        std::lock_guard lock(_logMutex);
-        return _log;
-    }
-    bool LogContains(const std::string& text) const
-    {
-        for (const auto& line : Log())
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
+    std::vector<std::string> Log() const { return _log->Texts(); }
+    bool LogContains(const std::string& text) const { return _log->Contains(text); }
 
     std::filesystem::path content;
     std::unique_ptr<Devserver::ContentServer> server;
@@ -185,8 +169,6 @@ protected:
     std::shared_ptr<Platform::ScriptedRemoteConfigService> remote;
 
 private:
-    mutable std::mutex _logMutex;
-    std::vector<std::string> _log;
-    int _listener = 0;
+    std::optional<EngineTest::LogCapture> _log;
 };
 } // namespace ContentTest

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Engine/Localisation/Localisation.h"
-#include "Engine/LogCapture.h"
 #include "GameData/IDeviceLanguageSource.h"
 #include "GameData/ILUtil.h"
+#include "Support/LogCapture.h"
 #include "VornFramework/Event/EventMgr.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "Engine/Assets/AssetCatalogue.h"
 #include "Engine/Localisation/Localisation.h"
-#include "Engine/LogCapture.h"
 #include "Engine/Render/FontLibrary.h"
 #include "GameData/ILConsts.h"
 #include "GameData/ILUtil.h"
+#include "Support/LogCapture.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,5 +1,5 @@
 #include "BoardFixture.h"
-#include "Engine/LogCapture.h"
+#include "Support/LogCapture.h"
 #include "TileGamePlay/RocketTileInstance.h"
 
 #include <set>

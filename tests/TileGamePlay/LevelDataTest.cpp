@@ -2,7 +2,7 @@
 
 #include "BoardFixture.h"
 #include "Engine/Assets/AssetCatalogue.h"
-#include "Engine/LogCapture.h"
+#include "Support/LogCapture.h"
 #include "TileGamePlay/LevelArrange.h"
 #include "Vorn.Runtime/Utils/Random.h"
 

@@ -1,6 +1,6 @@
 // Every tool answers --help with its usage and refuses a bad argument in one line, as a new user
 // meets them from the shell.
-#include "Engine/TempDir.h"
+#include "Support/TempDir.h"
 
 #include <algorithm>
 #include <fcntl.h>

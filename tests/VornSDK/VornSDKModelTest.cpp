@@ -1,9 +1,9 @@
 #include "VornSDK/VornSDKModel.h"
 
 #include "Engine/Debug.h"
-#include "Engine/LogCapture.h"
 #include "Engine/Storage/PreferenceStore.h"
-#include "Engine/TempDir.h"
+#include "Support/LogCapture.h"
+#include "Support/TempDir.h"
 #include "Vorn.Runtime/Utils/WallClock.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 
 #include "Engine/Core/MainThreadQueue.h"
 #include "Engine/Debug.h"
-#include "Engine/LogCapture.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Platform/Device/ScriptedDeviceInfoPlugin.h"
 #include "Platform/RemoteConfig/ScriptedRemoteConfigService.h"
+#include "Support/LogCapture.h"
 #include "Vorn.Runtime/Identity/DeviceData.h"
 #include "Vorn.Runtime/Identity/DeviceInfoData.h"
 #include "Vorn.Runtime/Identity/DevicePlatform.h"

@@ -2,9 +2,9 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/LogCapture.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/UI/Image.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "Engine/Assets/Bundle.h"
 
 #include "Engine/Assets/BundleWriter.h"
-#include "Engine/LogCapture.h"
-#include "Engine/TempDir.h"
+#include "Support/LogCapture.h"
+#include "Support/TempDir.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

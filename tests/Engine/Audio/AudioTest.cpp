@@ -5,7 +5,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
-#include "Engine/LogCapture.h"
+#include "Support/LogCapture.h"
 #include "Support/SilentWav.h"
 
 #include <cstdlib>

@@ -4,7 +4,7 @@
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
-#include "Engine/LogCapture.h"
+#include "Support/LogCapture.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Engine/Core/JsonInput.h"
 
-#include "Engine/LogCapture.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -4,7 +4,7 @@
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
-#include "Engine/TempDir.h"
+#include "Support/TempDir.h"
 
 #include <fstream>
 

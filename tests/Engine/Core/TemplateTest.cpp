@@ -6,7 +6,7 @@
 #include "Engine/Core/Internal/TemplateBuilder.h"
 #include "Engine/Core/JsonMath.h"
 #include "Engine/Core/ObjectTemplate.h"
-#include "Engine/TempDir.h"
+#include "Support/TempDir.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
 #include "Engine/Localisation/Localisation.h"
 
 #include "Engine/Assets/AssetCatalogue.h"
-#include "Engine/LogCapture.h"
-#include "Engine/TempDir.h"
+#include "Support/LogCapture.h"
+#include "Support/TempDir.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

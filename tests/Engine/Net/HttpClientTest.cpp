@@ -1,10 +1,10 @@
 #include "Engine/Net/HttpClient.h"
 
 #include "Engine/Core/Application.h"
-#include "Engine/LogCapture.h"
-#include "Engine/TempDir.h"
+#include "Support/LogCapture.h"
 #include "Support/LoopbackServerThread.h"
 #include "Support/PostedActions.h"
+#include "Support/TempDir.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -4,8 +4,8 @@
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/ObjectTemplate.h"
-#include "Engine/LogCapture.h"
-#include "Engine/TempDir.h"
+#include "Support/LogCapture.h"
+#include "Support/TempDir.h"
 
 #include <algorithm>
 #include <fstream>

@@ -3,7 +3,7 @@
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/SurfaceOps.h"
 #include "Engine/Render/Texture.h"
-#include "Engine/TempDir.h"
+#include "Support/TempDir.h"
 
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 #include "Engine/Render/SpriteAtlas.h"
 
 #include "Engine/Core/Application.h"
-#include "Engine/LogCapture.h"
 #include "Engine/Render/AtlasFormat.h"
 #include "Engine/Render/NullRenderBackend.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/SurfaceOps.h"
 #include "Engine/Render/TextureCache.h"
-#include "Engine/TempDir.h"
+#include "Support/LogCapture.h"
+#include "Support/TempDir.h"
 
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>

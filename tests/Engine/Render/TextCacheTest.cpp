@@ -1,8 +1,8 @@
 #include "Engine/Render/TextCache.h"
 
-#include "Engine/LogCapture.h"
 #include "Engine/Render/NullRenderBackend.h"
 #include "Engine/Render/Renderer.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Engine/Storage/PersistentData.h"
 
-#include "Engine/TempDir.h"
+#include "Support/TempDir.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "Engine/Storage/PreferenceStore.h"
 
-#include "Engine/LogCapture.h"
-#include "Engine/TempDir.h"
+#include "Support/LogCapture.h"
+#include "Support/TempDir.h"
 
 #include <csignal>
 #include <fstream>

@@ -146,7 +146,7 @@ TEST_F(SequenceTest, NestedTweensBelongToTheirSequence)
     seq->Append(inner);
     auto other = Tweens::NewSequence();
     other->Append(inner); // refused: already nested
-    EXPECT_FALSE(logged.empty());
+    EXPECT_FALSE(Problems().empty());
     EXPECT_EQ(Tweens::Kill(&a), 0); // only top-level tweens answer to their target
     inner->Kill();
     Step(2);

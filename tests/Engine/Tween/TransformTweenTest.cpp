@@ -92,8 +92,8 @@ TEST_F(TransformTweenTest, NullTargetIsLoggedAndDropped)
     Tweens::Scale(nullptr, 2.0f, 0.1f)->OnComplete([&] { ++completes; });
     Frames(2);
     EXPECT_EQ(completes, 0);
-    ASSERT_FALSE(logged.empty());
-    EXPECT_NE(logged.front().find("Scale"), std::string::npos);
+    ASSERT_FALSE(Problems().empty());
+    EXPECT_NE(Problems().front().find("Scale"), std::string::npos);
 }
 
 TEST_F(TransformTweenTest, PathThroughPointsEndsOnTheLastAtEvenSpeed)

@@ -177,8 +177,8 @@ TEST_F(TweenTest, ThrowingCallbackIsLoggedAndTheTweenGoesOn)
     Step(2);
     EXPECT_FLOAT_EQ(box.value, 1.0f);
     EXPECT_EQ(completes, 1);
-    ASSERT_FALSE(logged.empty());
-    EXPECT_NE(logged.front().find("boom"), std::string::npos);
+    ASSERT_FALSE(Problems().empty());
+    EXPECT_NE(Problems().front().find("boom"), std::string::npos);
 }
 
 TEST_F(TweenTest, PausePlayAndRestart)

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "Engine/Core/Vector3.h"
-#include "Engine/Debug.h"
 #include "Engine/Tween/Tweens.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,20 +18,11 @@ protected:
     void SetUp() override
     {
         TweenManager::Instance().Clear();
-        Debug::SetEchoToStderr(false);
-        _listener = Debug::AddListener(
-            [this](ELogType type, std::string_view line)
-            {
-                if (type == ELogType::Exception || type == ELogType::Warning || type == ELogType::Error)
-                {
-                    logged.emplace_back(line);
-                }
-            });
+        _log.emplace(EngineTest::LogCapture::Echo::Off);
     }
     void TearDown() override
     {
-        Debug::RemoveListener(_listener);
-        Debug::SetEchoToStderr(true);
+        _log.reset();
         TweenManager::Instance().Clear();
     }
 
@@ -42,10 +34,11 @@ protected:
         }
     }
 
-    std::vector<std::string> logged;
+    // Warnings, errors and exceptions logged so far.
+    std::vector<std::string> Problems() const { return _log->Problems(); }
 
 private:
-    int _listener = 0;
+    std::optional<EngineTest::LogCapture> _log;
 };
 
 // A stand-in tween target that can be "destroyed".

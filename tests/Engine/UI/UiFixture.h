@@ -5,13 +5,13 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
 #include "Engine/EngineBootstrap.h"
-#include "Engine/LogCapture.h"
 #include "Engine/Render/NullRenderBackend.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Input.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/LogCapture.h"
-#include "Engine/TempDir.h"
+#include "Support/LogCapture.h"
+#include "Support/TempDir.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

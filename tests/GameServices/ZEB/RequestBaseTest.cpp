@@ -4,7 +4,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
-#include "Engine/LogCapture.h"
+#include "Support/LogCapture.h"
 #include "Support/LoopbackServerThread.h"
 
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "Platform/Analytics/JsonLinesFile.h"
 
-#include "Engine/Debug.h"
+#include "Support/LogCapture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -19,24 +19,13 @@ class JsonLinesFileTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Engine::Debug::SetEchoToStderr(false);
-        _listener = Engine::Debug::AddListener([this](Engine::ELogType, std::string_view text)
-                                               { log.emplace_back(text); });
         dir = fs::temp_directory_path() / ("vorn_jsonl_" + std::to_string(::getpid()));
         fs::remove_all(dir);
     }
-    void TearDown() override
-    {
-        Engine::Debug::RemoveListener(_listener);
-        Engine::Debug::SetEchoToStderr(true);
-        fs::remove_all(dir);
-    }
+    void TearDown() override { fs::remove_all(dir); }
 
     fs::path dir;
-    std::vector<std::string> log;
-
-private:
-    int _listener = 0;
+    EngineTest::LogCapture log{EngineTest::LogCapture::Echo::Off};
 };
 
 TEST_F(JsonLinesFileTest, AppendsOneObjectPerLineWithTheTimeFirst)
@@ -63,9 +52,6 @@ TEST_F(JsonLinesFileTest, WithoutAFolderOrWithAnUnwritableOneReportsOnceAndWrite
     Platform::JsonLinesFile blocked(dir / "blocker" / "a.jsonl");
     EXPECT_FALSE(blocked.Append({{"call", "x"}}));
     EXPECT_FALSE(blocked.Append({{"call", "y"}}));
-    int lines = 0;
-    for (const auto& line : log)
-        lines += line.find("its reports are dropped") != std::string::npos;
-    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(log.CountContaining("its reports are dropped"), 2u);
 }
 } // namespace

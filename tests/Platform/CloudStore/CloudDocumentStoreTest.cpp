@@ -1,8 +1,8 @@
-#include "Engine/TempDir.h"
 #include "Platform/CloudStore/CloudAuthSession.h"
 #include "Platform/CloudStore/CloudStoreCalls.h"
 #include "Platform/CloudStore/LocalCloudDocumentStore.h"
 #include "Platform/CloudStore/ScriptedCloudDocumentStore.h"
+#include "Support/TempDir.h"
 
 #include <chrono>
 #include <future>

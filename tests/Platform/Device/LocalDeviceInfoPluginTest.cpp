@@ -1,9 +1,9 @@
 #include "Platform/Device/LocalDeviceInfoPlugin.h"
 
 #include "Engine/Debug.h"
-#include "Engine/TempDir.h"
 #include "Platform/Device/DesktopEnvironment.h"
 #include "Platform/Device/LocalSystemInfo.h"
+#include "Support/TempDir.h"
 
 #include <algorithm>
 #include <cstdlib>

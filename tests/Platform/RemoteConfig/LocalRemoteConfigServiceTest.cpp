@@ -1,11 +1,11 @@
 #include "Platform/RemoteConfig/LocalRemoteConfigService.h"
 
 #include "Engine/Debug.h"
-#include "Engine/LogCapture.h"
 #include "Engine/Net/HttpClient.h"
-#include "Engine/TempDir.h"
+#include "Support/LogCapture.h"
 #include "Support/LoopbackServerThread.h"
 #include "Support/PostedActions.h"
+#include "Support/TempDir.h"
 
 #include <algorithm>
 #include <chrono>

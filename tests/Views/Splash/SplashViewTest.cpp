@@ -3,8 +3,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneManager.h"
-#include "Engine/LogCapture.h"
 #include "Engine/UI/Image.h"
+#include "Support/LogCapture.h"
 #include "Vorn.Runtime/FrameFixture.h"
 #include "VornFramework/Launch/GameLaunchProgress.h"
 

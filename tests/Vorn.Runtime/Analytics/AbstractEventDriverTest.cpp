@@ -1,6 +1,6 @@
 #include "Vorn.Runtime/Analytics/AbstractEventDriver.h"
 
-#include "Engine/Debug.h"
+#include "Support/LogCapture.h"
 #include "Vorn.Runtime/Analytics/TrackingEvent.h"
 
 #include <atomic>
@@ -80,35 +80,7 @@ TrackingEventPtr Event(const std::string& name)
     return TrackingEvent::Create(name, std::nullopt, std::nullopt, EventPriority::Default);
 }
 
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        Engine::Debug::SetEchoToStderr(false);
-        _id = Engine::Debug::AddListener(
-            [this](Engine::ELogType, std::string_view text)
-            {
-                std::lock_guard lock(_mutex);
-                _lines.emplace_back(text);
-            });
-    }
-    ~LogCapture()
-    {
-        Engine::Debug::RemoveListener(_id);
-        Engine::Debug::SetEchoToStderr(true);
-    }
-    std::vector<std::string> Lines()
-    {
-        std::lock_guard lock(_mutex);
-        return _lines;
-    }
-
-private:
-    int _id = 0;
-    std::mutex _mutex;
-    std::vector<std::string> _lines;
-};
+using LogCapture = EngineTest::LogCapture;
 
 TEST(AbstractEventDriverTest, KeepsEverythingUntilTriggeredThenIdentifiersPropertiesEvents)
 {
@@ -140,22 +112,19 @@ TEST(AbstractEventDriverTest, KeepsEverythingUntilTriggeredThenIdentifiersProper
 
 TEST(AbstractEventDriverTest, FullBufferDropsTheOldestWithACountedLine)
 {
-    LogCapture log;
+    LogCapture log(LogCapture::Echo::Off);
     ProbeDriver driver(3);
     for (int i = 0; i < 5; ++i)
         driver.AddEvent(Event("e" + std::to_string(i)));
     driver.TriggerFlush();
     EXPECT_EQ(driver.Delivered(), (std::vector<std::string>{"event:e2", "event:e3", "event:e4"}));
     EXPECT_EQ(driver.DroppedCount(), 2u);
-    bool counted = false;
-    for (const auto& line : log.Lines())
-        counted |= line.find("dropped the oldest event \"e0\" (1 dropped so far)") != std::string::npos;
-    EXPECT_TRUE(counted);
+    EXPECT_TRUE(log.Contains("dropped the oldest event \"e0\" (1 dropped so far)"));
 }
 
 TEST(AbstractEventDriverTest, AFailingDeliveryIsLoggedAndTheFlushGoesOn)
 {
-    LogCapture log;
+    LogCapture log(LogCapture::Echo::Off);
     ProbeDriver driver;
     driver.throwOn = "bad";
     driver.AddEvent(Event("a"));
@@ -163,10 +132,7 @@ TEST(AbstractEventDriverTest, AFailingDeliveryIsLoggedAndTheFlushGoesOn)
     driver.AddEvent(Event("c"));
     driver.TriggerFlush();
     EXPECT_EQ(driver.Delivered(), (std::vector<std::string>{"event:a", "event:c"}));
-    bool logged = false;
-    for (const auto& line : log.Lines())
-        logged |= line.find("Probe driver failed on bad: service down") != std::string::npos;
-    EXPECT_TRUE(logged);
+    EXPECT_TRUE(log.Contains("Probe driver failed on bad: service down"));
 
     // The driver is not left half-way: later events still arrive.
     driver.AddEvent(Event("d"));

@@ -2,13 +2,13 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Debug.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Platform/Analytics/RecordingAnalyticsAgentPlugin.h"
 #include "Platform/Analytics/RecordingAttribution.h"
 #include "Platform/Analytics/RecordingCloudAnalytics.h"
 #include "Platform/Analytics/RecordingCrashReporting.h"
 #include "Platform/Analytics/RecordingSocialKit.h"
+#include "Support/LogCapture.h"
 #include "Vorn.Runtime/Analytics/AdjustService.h"
 #include "Vorn.Runtime/Analytics/AnalyticRecordManager.h"
 #include "Vorn.Runtime/Analytics/Analytics.h"
@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -54,13 +55,7 @@ class AnalyticsFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Engine::Debug::SetEchoToStderr(false);
-        _listener = Engine::Debug::AddListener(
-            [this](Engine::ELogType, std::string_view text)
-            {
-                std::lock_guard lock(_logMutex);
-                _log.emplace_back(text);
-            });
+        _log.emplace(EngineTest::LogCapture::Echo::Off);
         Vorn::WallClock::SetFixed(StartMs);
         Engine::Time::Reset();
         Engine::Time::SetManualRealtime(true);
@@ -95,8 +90,7 @@ protected:
         Engine::Application::Reset();
         Engine::Time::SetManualRealtime(false);
         Vorn::Log::SetLogLevel(Vorn::LogLevel::Error);
-        Engine::Debug::RemoveListener(_listener);
-        Engine::Debug::SetEchoToStderr(true);
+        _log.reset();
     }
 
     static void ResetSingletons()
@@ -146,20 +140,8 @@ protected:
         }
     }
 
-    bool LogContains(const std::string& text)
-    {
-        std::lock_guard lock(_logMutex);
-        for (const auto& line : _log)
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-
-    std::vector<std::string> LogLines()
-    {
-        std::lock_guard lock(_logMutex);
-        return _log;
-    }
+    bool LogContains(const std::string& text) const { return _log->Contains(text); }
+    std::vector<std::string> LogLines() const { return _log->Texts(); }
 
     std::vector<Platform::RecordedCall> Calls(const std::string& service, const std::string& method) const
     {
@@ -196,9 +178,7 @@ protected:
     std::shared_ptr<Platform::RecordingAnalyticsAgentPlugin> agent;
 
 private:
-    int _listener = 0;
-    std::mutex _logMutex;
-    std::vector<std::string> _log;
+    std::optional<EngineTest::LogCapture> _log;
 };
 inline std::ostream& operator<<(std::ostream& out, const OwnEvent& e)
 {

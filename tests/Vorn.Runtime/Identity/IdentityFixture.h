@@ -1,15 +1,15 @@
 #pragma once
 
 #include "Engine/Debug.h"
-#include "Engine/LogCapture.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Platform/Device/ISystemInfo.h"
 #include "Platform/Device/ScriptedDeviceInfoPlugin.h"
+#include "Support/LogCapture.h"
+#include "Support/LogLines.h"
 #include "Vorn.Runtime/Identity/DevicePlatform.h"
 #include "Vorn.Runtime/Identity/DeviceUtil.h"
 #include "Vorn.Runtime/Identity/ZEBConfig.h"
 #include "Vorn.Runtime/Log/Log.h"
-#include "Vorn.Runtime/LogLines.h"
 #include "Vorn.Runtime/Utils/WallClock.h"
 
 #include <gtest/gtest.h>

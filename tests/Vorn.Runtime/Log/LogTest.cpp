@@ -1,8 +1,8 @@
 #include "Vorn.Runtime/Log/Log.h"
 
 #include "Engine/Debug.h"
-#include "Engine/LogCapture.h"
-#include "Engine/TempDir.h"
+#include "Support/LogCapture.h"
+#include "Support/TempDir.h"
 #include "Vorn.Runtime/Log/LogExtension.h"
 #include "Vorn.Runtime/Utils/WallClock.h"
 

@@ -2,9 +2,9 @@
 
 #include "Engine/Core/MainThreadQueue.h"
 #include "Engine/Debug.h"
-#include "Engine/LogCapture.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Platform/RemoteConfig/ScriptedRemoteConfigService.h"
+#include "Support/LogCapture.h"
 #include "Vorn.Runtime/Log/Log.h"
 #include "Vorn.Runtime/RemoteConfig/RemoteConfigPlatform.h"
 #include "Vorn.Runtime/Utils/WallClock.h"

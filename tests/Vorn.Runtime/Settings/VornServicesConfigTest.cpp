@@ -1,7 +1,7 @@
 #include "Vorn.Runtime/Settings/VornServicesConfig.h"
 
 #include "Engine/Debug.h"
-#include "Engine/LogCapture.h"
+#include "Support/LogCapture.h"
 #include "Vorn.Runtime/Settings/VornResources.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Vorn.Runtime/Settings/VornSettings.h"
 
-#include "Engine/TempDir.h"
+#include "Support/TempDir.h"
 #include "Vorn.Runtime/Settings/AdsInitSpec.h"
 #include "Vorn.Runtime/Settings/VornAppVersion.h"
 

@@ -1,7 +1,7 @@
 #include "Vorn.Runtime/Utils/CDNLoader.h"
 
-#include "Engine/LogCapture.h"
 #include "Engine/Net/HttpClient.h"
+#include "Support/LogCapture.h"
 #include "Support/LoopbackServerThread.h"
 #include "Support/PostedActions.h"
 

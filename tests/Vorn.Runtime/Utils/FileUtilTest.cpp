@@ -1,8 +1,8 @@
 #include "Vorn.Runtime/Utils/FileUtil.h"
 
 #include "Engine/Debug.h"
-#include "Engine/TempDir.h"
-#include "Vorn.Runtime/LogLines.h"
+#include "Support/LogLines.h"
+#include "Support/TempDir.h"
 
 #include <filesystem>
 #include <fstream>

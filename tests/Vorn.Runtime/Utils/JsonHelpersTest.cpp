@@ -1,5 +1,5 @@
 #include "Engine/Debug.h"
-#include "Vorn.Runtime/LogLines.h"
+#include "Support/LogLines.h"
 #include "Vorn.Runtime/Utils/DictionaryUtil.h"
 #include "Vorn.Runtime/Utils/JsonParser.h"
 #include "Vorn.Runtime/Utils/VornSDKUtils.h"

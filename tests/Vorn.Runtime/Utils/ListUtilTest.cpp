@@ -1,7 +1,7 @@
 #include "Vorn.Runtime/Utils/ListUtil.h"
 
 #include "Engine/Debug.h"
-#include "Vorn.Runtime/LogLines.h"
+#include "Support/LogLines.h"
 #include "Vorn.Runtime/Utils/WallClock.h"
 
 #include <gtest/gtest.h>

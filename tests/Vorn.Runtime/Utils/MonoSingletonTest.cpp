@@ -7,7 +7,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Debug.h"
-#include "Vorn.Runtime/LogLines.h"
+#include "Support/LogLines.h"
 #include "VornFramework/Singleton/MonoSingleton.h"
 
 #include <filesystem>

@@ -1,9 +1,9 @@
 #include "Vorn.Runtime/Vibration/VibrationService.h"
 
 #include "Engine/Debug.h"
-#include "Engine/LogCapture.h"
 #include "Platform/Vibration/LocalVibrationHandler.h"
 #include "Platform/Vibration/VibrationPlatform.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
+#include "Support/LogLines.h"
 #include "Vorn.Runtime/FrameFixture.h"
-#include "Vorn.Runtime/LogLines.h"
 #include "VornFramework/Extensions/EngineExtensions.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "VornFramework/Event/EventMgr.h"
 
 #include "Engine/Debug.h"
-#include "Vorn.Runtime/LogLines.h"
+#include "Support/LogLines.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

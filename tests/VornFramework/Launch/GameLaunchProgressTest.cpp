@@ -1,7 +1,7 @@
 #include "VornFramework/Launch/GameLaunchProgress.h"
 
 #include "Engine/Debug.h"
-#include "Engine/LogCapture.h"
+#include "Support/LogCapture.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Debug.h"
 #include "Engine/Render/Shader.h"
-#include "Engine/TempDir.h"
+#include "Support/TempDir.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

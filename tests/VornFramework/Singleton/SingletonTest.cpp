@@ -1,7 +1,7 @@
 #include "VornFramework/Singleton/Singleton.h"
 
 #include "Engine/Debug.h"
-#include "Vorn.Runtime/LogLines.h"
+#include "Support/LogLines.h"
 
 #include <atomic>
 #include <gtest/gtest.h>

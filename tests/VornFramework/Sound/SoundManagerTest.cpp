@@ -8,10 +8,10 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
-#include "Engine/LogCapture.h"
 #include "Engine/Storage/PreferenceStore.h"
-#include "Engine/TempDir.h"
+#include "Support/LogCapture.h"
 #include "Support/SilentWav.h"
+#include "Support/TempDir.h"
 #include "VornFramework/Sound/PreferenceSoundSwitches.h"
 
 #include <fstream>

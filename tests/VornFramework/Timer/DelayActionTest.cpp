@@ -3,8 +3,8 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
+#include "Support/LogLines.h"
 #include "Vorn.Runtime/FrameFixture.h"
-#include "Vorn.Runtime/LogLines.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

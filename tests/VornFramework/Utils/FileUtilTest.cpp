@@ -1,8 +1,8 @@
 #include "VornFramework/Utils/FileUtil.h"
 
 #include "Engine/Debug.h"
-#include "Engine/TempDir.h"
-#include "Vorn.Runtime/LogLines.h"
+#include "Support/LogLines.h"
+#include "Support/TempDir.h"
 
 #include <csignal>
 #include <filesystem>

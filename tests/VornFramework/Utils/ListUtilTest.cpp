@@ -1,7 +1,7 @@
 #include "VornFramework/Utils/ListUtil.h"
 
 #include "Engine/Debug.h"
-#include "Vorn.Runtime/LogLines.h"
+#include "Support/LogLines.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,5 +1,3 @@
-#pragma once
-
 #include "Engine/Storage/PersistentData.h"
 
 #include <filesystem>
@@ -7,9 +5,10 @@
 #include <string>
 #include <unistd.h>
 
-namespace VornTest
+namespace
 {
-// Every test of a program writes under its own temporary data folder, never the user's.
+// Every test of a program writes under its own temporary data folder, never the user's (the
+// programs named in tests/CMakeLists.txt link this).
 class TestDataFolder : public ::testing::Environment
 {
 public:
@@ -27,4 +26,6 @@ public:
 private:
     std::filesystem::path _dir;
 };
-} // namespace VornTest
+
+const auto* gEnvironment = ::testing::AddGlobalTestEnvironment(new TestDataFolder());
+} // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/LogCapture.h"
+#include "Support/LogCapture.h"
 
 #include <string>
 #include <vector>
