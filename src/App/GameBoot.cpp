@@ -21,6 +21,8 @@
 #include "GameServices/VornSDKService.h"
 #include "Platform/CloudStore/CloudPlatform.h"
 #include "Platform/CloudStore/HttpCloudDocumentStore.h"
+#include "Views/Common/CommonViewComponents.h"
+#include "Views/Main/HomeComponents.h"
 #include "Views/Level/LevelDialogComponents.h"
 #include "Views/Level/LevelComponents.h"
 #include "Views/Level/LevelController.h"
@@ -65,6 +67,8 @@ void RegisterComponents()
     GameModules::RegisterGameConfigurationComponent();
     RegisterSplashComponents();
     RegisterLevelDialogComponents();
+    RegisterCommonViewComponents();
+    RegisterHomeComponents();
     TileGamePlay::RegisterLevelComponents();
 }
 
@@ -102,6 +106,7 @@ void InstallHooks()
         },
     });
     TileGamePlay::LevelController::InstallHooks();
+    InstallCommonViewHooks();
     SplashView::SetThemeLoader(
         [](std::function<void()> loaded)
         {

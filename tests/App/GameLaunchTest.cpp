@@ -15,8 +15,10 @@
 #include "GameServices/VornSDKService.h"
 #include "Support/LogCapture.h"
 #include "Support/TempDir.h"
+#include "Views/Main/MainView.h"
 #include "Views/Splash/SplashView.h"
 #include "VornFramework/Launch/GameLaunchProgress.h"
+#include "VornFramework/UIModule/GameViewMgr.h"
 #include "VornSDK/Internal/CoreServices.h"
 
 #include <algorithm>
@@ -130,8 +132,9 @@ TEST_F(GameLaunchTest, ANewPlayerGoesStraightIntoLevelOneAndAReturningOneSeesThe
     ExpectTheTenStepsInOrder();
     EXPECT_EQ(log.CountContaining("PlayerLevel:5"), 1u);
     EXPECT_TRUE(startedLevels.empty());
-    // The home screen is asked for by class; until it has its template the view manager says so.
-    EXPECT_GE(log.CountContaining("MainView"), 1u);
+    auto* home = VornFramework::UIModule::GameViewMgr::Instance()->GetView<MainView>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(home->IsActived());
 }
 
 TEST_F(GameLaunchTest, OutsideDeveloperModeTheLogIsSilentButTheStepsStillCount)

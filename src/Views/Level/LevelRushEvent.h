@@ -32,6 +32,10 @@ public:
     static void Install(std::unique_ptr<LevelRushEvent> event);
 
     virtual bool IsLevelRushOpen() const { return false; }
+    // Re-reads whether the streak still runs (its time may have run out).
+    virtual void CheckCondition() {}
+    // Seconds left of the streak.
+    virtual int64_t GetRemainTime() const { return 0; }
     // The streak is complete.
     virtual bool IsFinish() const { return false; }
     virtual int32_t TotalLevel() const { return 0; }

@@ -3,6 +3,7 @@
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/TemplateContext.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
 #include "Engine/UI/Image.h"
 #include "GameData/Player/GameGlobalData.h"
@@ -14,6 +15,8 @@
 #include "VornFramework/UIModule/GameViewMgr.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -23,6 +26,10 @@ using VornFramework::EGameLaunchProgress;
 
 constexpr int kSplashScene = 0;
 constexpr int kFirstLevel = 1;
+// A level-1 start waits this long for the applied theme before it goes on with the default one.
+constexpr float kThemeWaitLimit = 5.0f;
+// Start-up steps still missing after this long are logged and the player is routed anyway.
+constexpr float kLaunchWaitLimit = 20.0f;
 
 SplashView::ThemeLoader& Loader()
 {
@@ -64,6 +71,9 @@ void SplashView::InitSplashView()
 void SplashView::OnLaunchProgressChange(EGameLaunchProgress progress)
 {
     ++_finishInitModules;
+    const int step = static_cast<int>(progress);
+    if (step >= 0 && step < kLaunchInitModules)
+        _reported[static_cast<size_t>(step)] = true;
     Engine::Debug::Log(Vorn::SafeFormat("[Game] --- loading progress:{0},  _finished: {1} / {2}",
                                         VornFramework::ToString(progress), _finishInitModules,
                                         _launchInitModules));
@@ -96,9 +106,41 @@ void SplashView::Update()
 
 Engine::Routine SplashView::WaitGameInit()
 {
+    float waited = 0.0f;
     while (ShownFill() < 1.0f || ShownFill() < _targetValue)
+    {
+        if (waited > kLaunchWaitLimit)
+        {
+            LogMissingSteps();
+            break;
+        }
         co_await Engine::WaitFrames{1};
+        waited += Engine::Time::UnscaledDeltaTime();
+    }
     Route();
+}
+
+void SplashView::LogMissingSteps() const
+{
+    std::string missing;
+    for (int step = 0; step < kLaunchInitModules; ++step)
+        if (!_reported[static_cast<size_t>(step)])
+            missing += std::string(missing.empty() ? "" : ", ") +
+                       VornFramework::ToString(static_cast<EGameLaunchProgress>(step));
+    Engine::Debug::LogError(Vorn::SafeFormat(
+        "[Game] [SplashView] --- start-up not complete after {0} s, missing: {1}; routing anyway",
+        kLaunchWaitLimit, missing));
+}
+
+Engine::Routine SplashView::ThemeWaitLimit(std::shared_ptr<const bool> started, std::function<void()> goOn)
+{
+    co_await Engine::WaitForSeconds{kThemeWaitLimit};
+    if (*started)
+        co_return;
+    Engine::Debug::LogWarning(Vorn::SafeFormat(
+        "[Game] [SplashView] --- the theme did not load in {0} s, level 1 starts on the default theme",
+        kThemeWaitLimit));
+    goOn();
 }
 
 void SplashView::Route()
@@ -112,9 +154,14 @@ void SplashView::Route()
     Engine::Debug::Log(Vorn::SafeFormat("PlayerLevel:{0}", level));
     if (level == kFirstLevel)
     {
-        // The level screen comes in only once its background theme is in place.
-        LoadCurrentTheme(
-            [self = GetHandle<SplashView>()]
+        // The level screen comes in once its background theme is in place, or after the limit;
+        // whichever comes first starts the level, once.
+        auto started = std::make_shared<bool>(false);
+        auto startLevel = [self = GetHandle<SplashView>(), started]
+        {
+            if (*started)
+                return;
+            *started = true;
             {
                 auto config = VornFramework::MainLevelConfig::Instance();
                 if (!config)
@@ -130,7 +177,10 @@ void SplashView::Route()
                                                       view->DestroyView();
                                                   VornFramework::MainLevelHooks::LevelAnimShow(false);
                                               });
-            });
+            }
+        };
+        StartRoutine(ThemeWaitLimit(started, startLevel));
+        LoadCurrentTheme(startLevel);
         return;
     }
     LoadCurrentTheme(nullptr);

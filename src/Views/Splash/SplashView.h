@@ -5,7 +5,9 @@
 #include "Engine/Core/Routine.h"
 #include "VornFramework/Launch/EGameLaunchProgress.h"
 
+#include <array>
 #include <functional>
+#include <memory>
 
 namespace Engine
 {
@@ -47,6 +49,8 @@ protected:
 private:
     Engine::Routine WaitGameInit();
     void Route();
+    void LogMissingSteps() const;
+    Engine::Routine ThemeWaitLimit(std::shared_ptr<const bool> started, std::function<void()> goOn);
     void SetShownFill(float fill);
 
     Engine::Handle<Engine::Image> _imgProgressFill;
@@ -54,6 +58,8 @@ private:
     float _addSliderValue = kAddSliderValue;
     int _launchInitModules = kLaunchInitModules;
     int _finishInitModules = 0;
+    // Which steps reported, for the log when some never do.
+    std::array<bool, kLaunchInitModules> _reported{};
     // The fill when the scene gives no bar image.
     float _shownFill = 0.0f;
     int _progressListener = 0;

@@ -111,6 +111,7 @@ TEST_F(LevelFlowTest, ALevelNoStyleCanDrawDoesNotStart)
 // With no curtain to open, the loader slides the level in itself.
 TEST_F(LevelFlowTest, APlayWithoutACurtainStillSlidesTheLevelIn)
 {
+    VornFramework::MainLevelHooks::SetCurtain({}, {}, {});
     VornFramework::MainLevelConfig::Instance()->PlayLevel(3, {});
     ASSERT_TRUE(
         StepUntil([] { return LevelController::Instance().Level == 3 && LevelView::IsLevelRuning; }, 180));

@@ -49,7 +49,7 @@ protected:
 TEST_F(SplashViewTest, NineStepsRestTheBarAtNineTenthsAndRouteNothing)
 {
     Report(9, 3);
-    Frames(200);
+    Frames(190);
     EXPECT_FLOAT_EQ(bar->FillAmount(), 0.9f);
     EXPECT_FALSE(splash->HasRouted());
     EXPECT_EQ(log.CountContaining("loading progress:GameModule,  _finished: 7 / 10"), 1u);
@@ -84,5 +84,43 @@ TEST_F(SplashViewTest, ALevelOnePlayerWaitsForTheThemeBeforeTheLevelStarts)
     // No player record loaded counts as a new player.
     EXPECT_EQ(log.CountContaining("PlayerLevel:1"), 1u);
     ASSERT_TRUE(themeLoaded);
+}
+
+TEST_F(SplashViewTest, StepsMissingAfterTwentySecondsAreLoggedAndThePlayerIsRoutedOnce)
+{
+    Report(8);
+    Frames(199);
+    EXPECT_FALSE(splash->HasRouted());
+    Frames(3);
+    ASSERT_TRUE(splash->HasRouted());
+    EXPECT_EQ(log.CountContaining("missing: Firebase, GameModule; routing anyway"), 1u);
+    Report(2, 8);
+    Frames(120);
+    EXPECT_EQ(log.CountContaining("[Game] [SplashView] --- GameLaunch Complete"), 1u);
+}
+
+TEST_F(SplashViewTest, ALevelOneStartWaitsFiveSecondsForTheThemeAtMost)
+{
+    int loads = 0;
+    std::function<void()> themeLoaded;
+    SplashView::SetThemeLoader(
+        [&](std::function<void()> loaded)
+        {
+            ++loads;
+            themeLoaded = std::move(loaded);
+        });
+    Report(10);
+    Frames(110);
+    ASSERT_TRUE(splash->HasRouted());
+    Frames(36);
+    EXPECT_EQ(log.CountContaining("did not load in 5 s"), 0u);
+    Frames(10);
+    EXPECT_EQ(log.CountContaining("did not load in 5 s, level 1 starts on the default theme"), 1u);
+    // No level file here: the attempt is logged once, and a late theme starts nothing again.
+    EXPECT_EQ(log.CountContaining("level 1 cannot start"), 1u);
+    ASSERT_TRUE(themeLoaded);
+    themeLoaded();
+    EXPECT_EQ(log.CountContaining("level 1 cannot start"), 1u);
+    EXPECT_EQ(loads, 1);
 }
 } // namespace

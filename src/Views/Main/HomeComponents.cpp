@@ -1,0 +1,67 @@
+#include "Views/Main/HomeComponents.h"
+
+#include "Engine/UI/Button.h"
+#include "Engine/UI/EventTrigger.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/Selectable.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/Toggle.h"
+#include "Views/Common/ViewRegistration.h"
+#include "Views/Main/MainFragment.h"
+#include "Views/Main/MainView.h"
+#include "Views/Main/ThemeFragment.h"
+#include "VornFramework/UI/CoinLabel.h"
+#include "VornFramework/UI/RotateSelf.h"
+#include "VornFramework/UIModule/Internal/FieldReaders.h"
+
+using Engine::TemplateContext;
+using Json = nlohmann::json;
+using VornFramework::Detail::ReadRef;
+
+void RegisterHomeComponents()
+{
+    RegisterView<MainView>("MainView",
+                           [](MainView& v, const Json& j, const TemplateContext& c)
+                           {
+                               ReadRef(j, "_panel", c, v._panel);
+                               ReadRef(j, "_btnSetting", c, v._btnSetting);
+                               ReadRef(j, "_coinLabel", c, v._coinLabel);
+                               ReadRef(j, "_scroll", c, v._scroll);
+                               ReadRef(j, "_mainFragment", c, v._mainFragment);
+                               ReadRef(j, "_themeFragment", c, v._themeFragment);
+                               ReadRef(j, "_rectBottom", c, v._rectBottom);
+                               ReadRef(j, "_toggleMain", c, v._toggleMain);
+                               ReadRef(j, "_toggleTheme", c, v._toggleTheme);
+                               ReadRef(j, "_iconMain", c, v._iconMain);
+                               ReadRef(j, "_iconTheme", c, v._iconTheme);
+                               ReadRef(j, "EventTrigger", c, v.EventTrigger);
+                           });
+    Engine::ComponentRegistry::Register<MainFragment>(
+        "MainFragment",
+        [](MainFragment& f, const Json& j, const TemplateContext& c)
+        {
+            ReadRef(j, "_btnChestLevel", c, f._btnChestLevel);
+            ReadRef(j, "_btnChestStar", c, f._btnChestStar);
+            ReadRef(j, "_btnLevel", c, f._btnLevel);
+            ReadRef(j, "_btnLevelRush", c, f._btnLevelRush);
+            ReadRef(j, "_txtLevel", c, f._txtLevel);
+            ReadRef(j, "_rotateSun", c, f._rotateSun);
+            ReadRef(j, "_imgLevelSlider", c, f._imgLevelSlider);
+            ReadRef(j, "_txtLevelSlider", c, f._txtLevelSlider);
+            ReadRef(j, "_imgStarSlider", c, f._imgStarSlider);
+            ReadRef(j, "_txtStarSlider", c, f._txtStarSlider);
+            ReadRef(j, "_txtLevelRushTime", c, f._txtLevelRushTime);
+        });
+    Engine::ComponentRegistry::Register<ThemeFragment>(
+        "ThemeFragment",
+        [](ThemeFragment& f, const Json& j, const TemplateContext& c)
+        {
+            ReadRef(j, "_scroll", c, f._scroll);
+            ReadRef(j, "_btnTop", c, f._btnTop);
+            ReadRef(j, "_btnBottom", c, f._btnBottom);
+            ReadRef(j, "_scrollContent", c, f._scrollContent);
+            ReadRef(j, "_cell", c, f._cell);
+            ReadRef(j, "_cellEnd", c, f._cellEnd);
+        });
+}

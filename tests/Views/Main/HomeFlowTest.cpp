@@ -1,0 +1,76 @@
+// The home screen in the booted game: Play goes behind the curtain into the player's level.
+#include "Engine/Render/Renderer.h"
+#include "Views/Common/CurtainView.h"
+#include "Views/Level/LevelFixture.h"
+#include "Views/Main/MainFragment.h"
+#include "Views/Main/MainView.h"
+
+#include <filesystem>
+
+namespace
+{
+using namespace LevelTest;
+using VornFramework::UIModule::GameViewMgr;
+
+class HomeFlowTest : public LevelFixture
+{
+protected:
+    // Leaves the running level for the home screen of a player at the level given.
+    static MainView* GoHome(int32_t playerLevel)
+    {
+        LevelController::Instance().LevelQuit();
+        GameViewMgr* mgr = GameViewMgr::Instance();
+        mgr->CloseView<LevelView>();
+        Player().SetLevel(playerLevel);
+        mgr->ShowView<MainView>();
+        Step(2);
+        MainView* home = mgr->GetView<MainView>();
+        return home && home->IsActived() ? home : nullptr;
+    }
+};
+
+class HomeScreenshotTest : public HomeFlowTest
+{
+protected:
+    Engine::LaunchOptions MakeOptions() override
+    {
+        Engine::LaunchOptions options = HomeFlowTest::MakeOptions();
+        options.screenshot = "unused.png";
+        return options;
+    }
+};
+
+TEST_F(HomeFlowTest, PlayStartsThePlayersLevelBehindTheCurtain)
+{
+    // A new player came straight into level 1, with no curtain.
+    EXPECT_EQ(LevelController::Instance().Level, 1);
+    GameViewMgr* mgr = GameViewMgr::Instance();
+    EXPECT_FALSE(mgr->IsViewShow<CurtainView>());
+
+    MainView* home = GoHome(5);
+    ASSERT_NE(home, nullptr);
+    MainFragment* main = home->_mainFragment.Get();
+    ASSERT_NE(main, nullptr);
+    const Engine::Rect play = main->_btnLevel->GetRectTransform()->WorldRect();
+    Engine::Input::InjectTap(play.Center());
+    Step(2);
+    EXPECT_TRUE(mgr->IsViewShow<CurtainView>());
+    ASSERT_TRUE(StepUntil([&] { return !mgr->IsViewShow<CurtainView>(); }, 300));
+    EXPECT_FALSE(home->IsActived()) << "the home screen goes behind the closed curtain";
+    ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(LevelController::Instance().Level, 5);
+    EXPECT_TRUE(LevelView::IsLevelRuning);
+}
+
+TEST_F(HomeScreenshotTest, TheHomeScreensMainTab)
+{
+    ASSERT_NE(GoHome(5), nullptr);
+    Step(30);
+    std::filesystem::create_directories("screenshots");
+    const std::string path = "screenshots/home_main.png";
+    Engine::Renderer::RequestScreenshot(path);
+    Step();
+    EXPECT_TRUE(Engine::Renderer::LastScreenshotSucceeded());
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+} // namespace
