@@ -31,17 +31,23 @@ void MessageView::OnShow(VornFramework::UIModule::ViewDataPtr viewData)
     _viewData = std::dynamic_pointer_cast<MessageViewData>(viewData);
     if (!_viewData)
     {
-        // Nothing to ask: logged, and the box goes rather than wait for an answer.
+        // Nothing to ask: logged, and the box goes (in Update, once the show has finished)
+        // rather than wait for an answer.
         Engine::Debug::LogError("_viewData is null");
         _claimAction = nullptr;
         _dismissAction = nullptr;
-        CloseSelf();
         return;
     }
     if (Engine::Text* text = _txtContent.Get())
         text->SetText(_viewData->Message);
     _claimAction = _viewData->ClaimAction;
     _dismissAction = _viewData->DismissAction;
+}
+
+void MessageView::Update()
+{
+    if (IsActived() && !IsClosing() && !_viewData)
+        CloseSelf();
 }
 
 void MessageView::OnClaim()

@@ -57,6 +57,7 @@ protected:
     void OnInitView() override;
     void OnShow(VornFramework::UIModule::ViewDataPtr viewData) override;
     void OnClose() override {}
+    void Update() override;
 
 private:
     void RunAndClose(std::function<void()>& action);

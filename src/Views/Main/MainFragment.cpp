@@ -152,13 +152,12 @@ void MainFragment::OnPlayClick()
         StartPlayerLevel();
         return;
     }
-    VornFramework::AD::LevelInterstitialUtil::ShowInterstitialAD(
-        "level_new",
-        [self = GetHandle<MainFragment>()]
-        {
-            if (MainFragment* fragment = self.Get())
-                fragment->StartPlayerLevel();
-        });
+    VornFramework::AD::LevelInterstitialUtil::ShowInterstitialAD("level_new",
+                                                                 [self = GetHandle<MainFragment>()]
+                                                                 {
+                                                                     if (MainFragment* fragment = self.Get())
+                                                                         fragment->StartPlayerLevel();
+                                                                 });
 }
 
 void MainFragment::StartPlayerLevel()

@@ -65,8 +65,8 @@ void MainView::OnInitView()
     {
         const float bottom = _rectBottom.Get() ? _rectBottom->Size().y : 0.0f;
         const Engine::Vector2 size{panel->Size().x, panel->Size().y - bottom};
-        for (VornFramework::UIModule::ViewFragment* fragment : {GetTypeFragment(TapType::Main),
-                                                                GetTypeFragment(TapType::Theme)})
+        for (VornFramework::UIModule::ViewFragment* fragment :
+             {GetTypeFragment(TapType::Main), GetTypeFragment(TapType::Theme)})
             if (fragment)
                 fragment->SetScreenAdapter({0.0f, 1.0f}, size);
     }
@@ -89,8 +89,10 @@ void MainView::OnInitView()
             });
     if (Engine::EventTrigger* trigger = EventTrigger.Get())
     {
-        trigger->AddListener(Engine::EEventTriggerType::BeginDrag, [this](Engine::PointerEventData&) { OnBeginDrag(); });
-        trigger->AddListener(Engine::EEventTriggerType::EndDrag, [this](Engine::PointerEventData&) { OnEndDrag(); });
+        trigger->AddListener(Engine::EEventTriggerType::BeginDrag,
+                             [this](Engine::PointerEventData&) { OnBeginDrag(); });
+        trigger->AddListener(Engine::EEventTriggerType::EndDrag,
+                             [this](Engine::PointerEventData&) { OnEndDrag(); });
     }
 }
 
@@ -125,8 +127,8 @@ void MainView::Update()
 
 void MainView::Back()
 {
-    MessageView::Show(VornFramework::ILUtil::Translate("game_quit"), [] { Engine::Application::Quit(); },
-                      nullptr);
+    MessageView::Show(
+        VornFramework::ILUtil::Translate("game_quit"), [] { Engine::Application::Quit(); }, nullptr);
 }
 
 VornFramework::UIModule::ViewFragment* MainView::GetTypeFragment(TapType type) const

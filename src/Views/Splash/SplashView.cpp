@@ -16,8 +16,8 @@
 
 #include <algorithm>
 #include <memory>
-#include <string>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <utility>
 
 namespace

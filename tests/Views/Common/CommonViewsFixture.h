@@ -3,8 +3,13 @@
 #include "Engine/LogCapture.h"
 #include "GameData/StorageConfig/MainLevelHooks.h"
 #include "Views/Common/CommonViewComponents.h"
+#include "Views/Common/CurtainView.h"
+#include "Views/Common/LoadingView.h"
+#include "Views/Common/MessageView.h"
+#include "Views/Common/TipView.h"
 #include "Views/LevelDialogFixture.h"
 #include "Views/Main/HomeComponents.h"
+#include "Views/Main/MainView.h"
 
 namespace ViewsTest
 {
@@ -19,6 +24,13 @@ protected:
         RegisterCommonViewComponents();
         RegisterHomeComponents();
         InstallCommonViewHooks();
+        // Templates load over the next frames; once loaded, a view shows at once.
+        mgr->LoadView<CurtainView>();
+        mgr->LoadView<LoadingView>();
+        mgr->LoadView<MessageView>();
+        mgr->LoadView<TipView>();
+        mgr->LoadView<MainView>();
+        Step(5, 0.01f);
     }
     void TearDown() override
     {

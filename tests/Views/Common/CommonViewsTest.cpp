@@ -1,7 +1,6 @@
-#include "Views/Common/CommonViewsFixture.h"
-
 #include "Engine/Animation/SkeletonAnimation.h"
 #include "Engine/Core/RectTransform.h"
+#include "Views/Common/CommonViewsFixture.h"
 #include "Views/Common/CurtainView.h"
 #include "Views/Common/LoadingView.h"
 #include "Views/Common/MessageView.h"
@@ -117,8 +116,8 @@ TEST_F(CommonViewsTest, EachMessageBoxButtonRunsItsActionBeforeTheBoxCloses)
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(TextOf(box->_txtContent), "Leave?");
         const std::string button = c.button;
-        const Engine::Handle<Engine::Button>& target = button == "yes"   ? box->_btnYes
-                                                       : button == "no"  ? box->_btnNo
+        const Engine::Handle<Engine::Button>& target = button == "yes"     ? box->_btnYes
+                                                       : button == "no"    ? box->_btnNo
                                                        : button == "close" ? box->_btnClose
                                                                            : box->_btnMask;
         if (button == "mask")

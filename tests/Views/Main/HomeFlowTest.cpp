@@ -59,7 +59,8 @@ TEST_F(HomeFlowTest, PlayStartsThePlayersLevelBehindTheCurtain)
     EXPECT_FALSE(home->IsActived()) << "the home screen goes behind the closed curtain";
     ASSERT_NE(View(), nullptr);
     EXPECT_EQ(LevelController::Instance().Level, 5);
-    EXPECT_TRUE(LevelView::IsLevelRuning);
+    // The level slides in, then play starts.
+    EXPECT_TRUE(StepUntil([] { return LevelView::IsLevelRuning; }, 180));
 }
 
 TEST_F(HomeScreenshotTest, TheHomeScreensMainTab)

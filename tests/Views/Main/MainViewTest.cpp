@@ -1,10 +1,10 @@
-#include "Views/Common/CommonViewsFixture.h"
+#include "Views/Main/MainView.h"
 
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Toggle.h"
+#include "Views/Common/CommonViewsFixture.h"
 #include "Views/Common/MessageView.h"
 #include "Views/Main/MainFragment.h"
-#include "Views/Main/MainView.h"
 #include "Views/Main/ThemeFragment.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +44,8 @@ TEST(MainViewSwipe, FastSwipesTurnOneTabAndEverythingElseSnaps)
 
 TEST(MainViewThemeTab, FourTilesARowNeverWiderThanTheirDesign)
 {
-    const std::pair<float, float> cases[] = {{1000.0f, 215.0f}, {800.0f, 180.0f}, {940.0f, 215.0f},
-                                             {480.0f, 100.0f}};
+    const std::pair<float, float> cases[] = {
+        {1000.0f, 215.0f}, {800.0f, 180.0f}, {940.0f, 215.0f}, {480.0f, 100.0f}};
     for (auto [width, tile] : cases)
         EXPECT_FLOAT_EQ(ThemeFragment::ThemeItemWidth(width), tile) << width;
 }
