@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/LogCapture.h"
+#include "Support/LogCapture.h"
 #include "GameData/StorageConfig/MainLevelHooks.h"
 #include "Views/Common/CommonViewComponents.h"
 #include "Views/Common/CurtainView.h"
