@@ -8,6 +8,7 @@
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/Text.h"
 #include "Views/AD/ADLoadingView.h"
+#include "Views/Common/ViewRegistration.h"
 #include "Views/Level/CommonQuit.h"
 #include "Views/Level/LevelEndView.h"
 #include "Views/Level/LevelPauseView.h"
@@ -50,15 +51,6 @@ void ReadRefs(const Json& j, const char* key, const TemplateContext& context,
     }
 }
 
-template <typename View, typename Fields> void RegisterView(const char* name, Fields fields)
-{
-    ComponentRegistry::Register<View>(name,
-                                      [fields](View& view, const Json& j, const TemplateContext& c)
-                                      {
-                                          ViewBase::ReadFields(view, j, c);
-                                          fields(view, j, c);
-                                      });
-}
 } // namespace
 
 void RegisterLevelDialogComponents()
