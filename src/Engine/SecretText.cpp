@@ -56,6 +56,15 @@ std::string SecretText::Mask(std::string_view secret)
     return std::string(secret.substr(0, 4)) + "****";
 }
 
+std::string SecretText::MaskEnds(std::string_view secret)
+{
+    if (secret.empty())
+        return {};
+    if (secret.size() <= 12)
+        return "****";
+    return std::string(secret.substr(0, 4)) + "****" + std::string(secret.substr(secret.size() - 4));
+}
+
 bool SecretText::IsSecretName(std::string_view name)
 {
     return std::find(kSecretMembers.begin(), kSecretMembers.end(), name) != kSecretMembers.end();

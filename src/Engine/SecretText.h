@@ -14,6 +14,9 @@ class SecretText
 public:
     // The first four characters of a long value and "****"; "****" for a short one, "" for "".
     static std::string Mask(std::string_view secret);
+    // The first and last four characters of a long value with "****" between (enough for a
+    // player to quote to support); "****" for a short one, "" for "".
+    static std::string MaskEnds(std::string_view secret);
     // Whether values under this name (a user property, an identifier, a config member) are ids,
     // tokens or keys.
     static bool IsSecretName(std::string_view name);

@@ -11,6 +11,9 @@ TEST(SecretTextTest, MasksKeysAndTokens)
     EXPECT_EQ(SecretText::Mask(""), "");
     EXPECT_EQ(SecretText::Mask("short"), "****");
     EXPECT_EQ(SecretText::Mask("abcdefghijklmnopqrstuvwxyz"), "abcd****");
+    EXPECT_EQ(SecretText::MaskEnds(""), "");
+    EXPECT_EQ(SecretText::MaskEnds("abcdefghijkl"), "****");
+    EXPECT_EQ(SecretText::MaskEnds("abcdefghijklmnopqrstuvwxyz"), "abcd****wxyz");
     EXPECT_EQ(SecretText::Redact("plain value"), "plain value");
     EXPECT_EQ(SecretText::Redact(R"({"a":1})"), R"({"a":1})");
     EXPECT_EQ(SecretText::Redact(R"({"sdk_key": "broken)"), "<hidden>");
