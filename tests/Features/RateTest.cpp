@@ -6,10 +6,10 @@
 #include "GameData/Cloud/FirebaseUtil.h"
 #include "Platform/Device/SystemUrlOpener.h"
 #include "Vorn.Runtime/Identity/ZEBConfig.h"
+#include "Vorn.Runtime/Utils/DateTime.h"
 #include "Vorn.Runtime/Utils/WallClock.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
@@ -48,14 +48,8 @@ protected:
 
     static int64_t Local(int year, int month, int day, int hour, int minute = 0)
     {
-        std::tm tm{};
-        tm.tm_year = year - 1900;
-        tm.tm_mon = month - 1;
-        tm.tm_mday = day;
-        tm.tm_hour = hour;
-        tm.tm_min = minute;
-        tm.tm_isdst = -1;
-        return static_cast<int64_t>(std::mktime(&tm));
+        return Vorn::DateTime(year, month, day, hour, minute, 0, 0, Vorn::EDateTimeKind::Local)
+            .ToUnixSeconds();
     }
 
     std::optional<std::string> _oldTz;

@@ -2,32 +2,8 @@
 
 #include "Engine/Storage/PreferenceStore.h"
 #include "Vorn.Runtime/Log/Log.h"
-
-#include <ctime>
-
-namespace
-{
-constexpr int64_t kDaySeconds = 86400;
-
-std::tm LocalTime(int64_t time)
-{
-    const std::time_t t = static_cast<std::time_t>(time);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return local;
-}
-
-// Days from 1970-01-01 to the given civil date (proleptic Gregorian).
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d)
-{
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
-} // namespace
+#include "Vorn.Runtime/Utils/DateTime.h"
+#include "VornFramework/Utils/TimeUtil.h"
 
 RateData::RateData(Engine::PreferenceStore& store, int64_t now) : _store(store)
 {
@@ -41,19 +17,16 @@ RateData::RateData(Engine::PreferenceStore& store, int64_t now) : _store(store)
 
 int64_t RateData::LocalMidnight(int64_t time)
 {
-    std::tm local = LocalTime(time);
-    local.tm_hour = 0;
-    local.tm_min = 0;
-    local.tm_sec = 0;
-    local.tm_isdst = -1;
-    return static_cast<int64_t>(std::mktime(&local));
+    return VornFramework::TimeUtil::GetTimeStamp(
+        Vorn::DateTime::FromUnixSeconds(time, Vorn::EDateTimeKind::Local).Date());
 }
 
 int64_t RateData::LocalDayNumber(int64_t time)
 {
-    const std::tm local = LocalTime(time);
-    return DaysFromCivil(local.tm_year + 1900LL, static_cast<unsigned>(local.tm_mon + 1),
-                         static_cast<unsigned>(local.tm_mday));
+    const Vorn::DateTime local = Vorn::DateTime::FromUnixSeconds(time, Vorn::EDateTimeKind::Local);
+    const Vorn::DateTime calendarDay(local.Year(), local.Month(), local.Day(), 0, 0, 0, 0,
+                                     Vorn::EDateTimeKind::Utc);
+    return calendarDay.ToUnixSeconds() / VornFramework::TimeUtil::DAY_TO_SECOND;
 }
 
 void RateData::CountPlayDay(int64_t now)
@@ -68,7 +41,8 @@ void RateData::CountPlayDay(int64_t now)
 
 int32_t RateData::GetLastPopGapPassDays(int64_t now) const
 {
-    const auto days = static_cast<int32_t>((LocalMidnight(now) - _lastPopRateTime) / kDaySeconds);
+    const auto days = static_cast<int32_t>((LocalMidnight(now) - _lastPopRateTime) /
+                                           VornFramework::TimeUtil::DAY_TO_SECOND);
     Vorn::Log::I("Rate", "评分间隔天数:{0}", days);
     return days;
 }
