@@ -18,6 +18,16 @@ constexpr int kEmojiSize = 109;
 
 struct FontState
 {
+    // A process that never shut the engine down (a test program) still closes its fonts; after
+    // TTF_Quit they are gone with the library already.
+    ~FontState()
+    {
+        if (TTF_WasInit())
+            for (auto& [key, font] : fonts)
+                if (font)
+                    TTF_CloseFont(font);
+    }
+
     std::string directory;
     bool ttfStarted = false;
     std::unordered_map<uint32_t, TTF_Font*> fonts;
