@@ -187,6 +187,48 @@ void BM_DealAndArrange(benchmark::State& state)
 }
 BENCHMARK(BM_DealAndArrange)->Arg(0)->Arg(1)->Iterations(2000);
 
+// Deal and opening arrangement of a full square board of the given side and number of picture
+// kinds, a fresh deal each iteration.
+void BM_DealAndArrangeFullBoard(benchmark::State& state)
+{
+    Quiet();
+    const auto side = static_cast<int32_t>(state.range(0));
+    const auto kinds = static_cast<int32_t>(state.range(1));
+    LevelData level;
+    level.ID = 2;
+    level.Width = side;
+    level.Height = side;
+    level.LayoutBitArray = std::string(static_cast<size_t>(side * side), '1');
+    level.TileTypeNum = kinds;
+    level.TileTypeRate = "1:1";
+    level.InitConnectRate = 0.15;
+    level.ShuffleConnectRate = 0.4;
+    level.FillData();
+    Vorn::Random random(23);
+    BoardView board(random);
+    board.SetTileStyleSpriteCount(kinds);
+    board.SetTileStyleLoader([](std::function<void()>) {});
+    Timings timings;
+    int64_t passes = 0;
+    for (auto _ : state)
+    {
+        const auto start = Clock::now();
+        board.Init(level, false);
+        timings.Micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        passes += LevelStatistics::BoardArrangeTimes;
+    }
+    state.counters["passes"] = static_cast<double>(passes) / static_cast<double>(state.iterations());
+    RecordSample(state,
+                 std::to_string(side) + "x" + std::to_string(side) + ", " + std::to_string(kinds) + " kinds",
+                 timings);
+}
+BENCHMARK(BM_DealAndArrangeFullBoard)
+    ->Args({16, 16})
+    ->Args({32, 16})
+    ->Args({32, 4})
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
+
 // The whole build: deal, arrangement, and every tile subscribing to the event bus (and, on the
 // next build, the old tiles leaving it).
 void BM_BuildWithTileListeners(benchmark::State& state)
@@ -247,6 +289,12 @@ void PrintSummary()
     if (auto it = Results().find("build with listeners"); it != Results().end())
         std::printf("\nwhole build with tile listeners: mean %.1fus, p99 %.1fus\n", it->second.Mean(),
                     it->second.Percentile(0.99));
+    for (const char* what : {"16x16, 16 kinds", "32x32, 16 kinds", "32x32, 4 kinds"})
+    {
+        if (auto it = Results().find(what); it != Results().end())
+            std::printf("deal+arrange %s: mean %.1fus, p99 %.1fus\n", what, it->second.Mean(),
+                        it->second.Percentile(0.99));
+    }
     std::printf("\nlargest packaged level: %d (%dx%d, %d tiles)\n", LargestLevel().ID, LargestLevel().Width,
                 LargestLevel().Height, LargestLevel().TotalTileNum);
     std::printf("%-16s %12s %12s %12s %12s %10s\n", "", "fast mean", "fast p99", "literal mean",

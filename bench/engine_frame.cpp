@@ -1,11 +1,18 @@
 // Frame cost of a full board screen: a UI tree of 300 images (48 of them buttons) and 100 texts on
-// a 540 x 960 screen scaled from 1080 x 1920.
+// a 540 x 960 screen scaled from 1080 x 1920. Unless said otherwise every frame is drawn in full
+// (the picture marked stale first), as on a screen that changes every frame.
 //   EngineFrame/Null       one Application::Tick on the null backend: the engine's own overhead
 //                          (behaviour passes, input, tree walk, draw-list build)
 //   EngineFrame/Offscreen  the same with the software renderer drawing into a 540 x 960 surface
-//   RawSdlQuads            the same quads drawn straight through SDL_Renderer, no engine
+//   RawSdlQuads            the same quads drawn straight through SDL_Renderer as an SDL programmer
+//                          would: each stretched region resampled once into a texture of its
+//                          drawn size, opaque quads copied without blending; no engine
 //   OffscreenVsRawSdl      both in one loop, with the ratio engine / raw as a counter
-//   StartupToFirstFrame    the executable, headless, from exec to exit after its first frame
+//   StillVsFullFrame       a frame in which nothing changed against a full one, ratio as a counter
+//   FramePacing            the frame loop at 60 fps with one icon moving, in a window when there is
+//                          a display: intervals between presents (p50, p99, max)
+//   StartupToFirstFrame    the executable, headless, from exec to exit after its first frame, each
+//                          run in a fresh data folder; .../Window the same in a window
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
@@ -22,12 +29,16 @@
 #include "Engine/UI/Text.h"
 
 #include <SDL2/SDL.h>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -50,8 +61,8 @@ GameObject* Rect(GameObject* parent, const std::string& name, Vector2 pos, Vecto
 }
 
 // A board of 48 tiles (cell, face, frame; the cell is a button), a header and footer of panels,
-// icons and labels: 300 images and 100 texts in all.
-void BuildBoardScreen()
+// icons and labels: 300 images and 100 texts in all. Returns the canvas.
+GameObject* BuildBoardScreen()
 {
     Application::Reset();
     Debug::SetEchoToStderr(false);
@@ -110,12 +121,20 @@ void BuildBoardScreen()
         label->SetAlignment(ETextAnchor::MiddleCenter);
         ++texts;
     }
+    return canvas;
+}
+
+// A frame drawn and presented whatever changed.
+void FullFrame()
+{
+    Renderer::Invalidate();
+    Application::Tick(kStep);
 }
 
 void WarmUp()
 {
     for (int i = 0; i < 3; ++i)
-        Application::Tick(kStep);
+        FullFrame();
 }
 
 // Engine frames of the board on a backend.
@@ -125,7 +144,7 @@ void RunEngineFrames(benchmark::State& state, std::unique_ptr<IRenderBackend> ba
     BuildBoardScreen();
     WarmUp();
     for (auto _ : state)
-        Application::Tick(kStep);
+        FullFrame();
     state.counters["quads"] = double(Renderer::FrameList().Size());
     Application::Reset();
 }
@@ -142,38 +161,116 @@ void EngineFrameOffscreen(benchmark::State& state)
 }
 BENCHMARK(EngineFrameOffscreen)->Name("EngineFrame/Offscreen")->Unit(benchmark::kMillisecond);
 
-// The engine's last frame, replayed with plain SDL calls on the same renderer and textures.
-void DrawRaw(SdlRenderBackend& backend, const std::vector<DrawCommand>& commands)
+// The engine's last frame, replayed with plain SDL calls on the same renderer and textures. Each
+// stretched region gets a copy of its drawn size once, rendered into a target texture by SDL
+// itself; a copy (or fill) that is opaque at full alpha is drawn without blending.
+class RawSdlFrame
 {
-    SDL_Renderer* renderer = backend.Renderer();
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    for (const DrawCommand& c : commands)
+public:
+    RawSdlFrame(SdlRenderBackend& backend, std::vector<DrawCommand> commands)
+        : _renderer(backend.Renderer()), _commands(std::move(commands))
     {
-        if (SDL_Texture* texture = backend.GetSdlTexture(c.texture))
+        for (const DrawCommand& c : _commands)
         {
-            SDL_SetTextureColorMod(texture, uint8_t(c.color >> 24), uint8_t(c.color >> 16),
-                                   uint8_t(c.color >> 8));
-            SDL_SetTextureAlphaMod(texture, uint8_t(c.color));
-            SDL_RenderCopyF(renderer, texture, &c.src, &c.dst);
-        }
-        else
-        {
-            SDL_SetRenderDrawColor(renderer, uint8_t(c.color >> 24), uint8_t(c.color >> 16),
-                                   uint8_t(c.color >> 8), uint8_t(c.color));
-            SDL_RenderFillRectF(renderer, &c.dst);
+            SDL_Texture* texture = backend.GetSdlTexture(c.texture);
+            _quads.push_back(texture ? Prepare(texture, c) : Quad{});
         }
     }
-    SDL_RenderPresent(renderer);
-}
+    ~RawSdlFrame()
+    {
+        for (auto& [key, copy] : _copies)
+            SDL_DestroyTexture(copy.texture);
+    }
+
+    void Draw()
+    {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        for (size_t i = 0; i < _commands.size(); ++i)
+        {
+            const DrawCommand& c = _commands[i];
+            const Quad& quad = _quads[i];
+            const bool opaque = (c.color & 0xff) == 0xff;
+            if (!quad.texture)
+            {
+                SDL_SetRenderDrawBlendMode(_renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(_renderer, uint8_t(c.color >> 24), uint8_t(c.color >> 16),
+                                       uint8_t(c.color >> 8), uint8_t(c.color));
+                SDL_RenderFillRectF(_renderer, &c.dst);
+                continue;
+            }
+            SDL_SetTextureColorMod(quad.texture, uint8_t(c.color >> 24), uint8_t(c.color >> 16),
+                                   uint8_t(c.color >> 8));
+            SDL_SetTextureAlphaMod(quad.texture, uint8_t(c.color));
+            SDL_SetTextureBlendMode(quad.texture,
+                                    quad.opaque && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            if (quad.scaled)
+                SDL_RenderCopy(_renderer, quad.texture, nullptr, &quad.dst);
+            else
+                SDL_RenderCopyF(_renderer, quad.texture, &c.src, &c.dst);
+        }
+        SDL_RenderPresent(_renderer);
+    }
+
+private:
+    struct Quad
+    {
+        SDL_Texture* texture = nullptr;
+        bool scaled = false;
+        bool opaque = false;
+        SDL_Rect dst{};
+    };
+    struct Copy
+    {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+    };
+
+    Quad Prepare(SDL_Texture* source, const DrawCommand& c)
+    {
+        SDL_Rect dst{int(std::lround(c.dst.x)), int(std::lround(c.dst.y)), int(std::lround(c.dst.w)),
+                     int(std::lround(c.dst.h))};
+        if (c.kind != EDrawKind::Quad || c.angle != 0.0f || c.flip != 0 ||
+            (dst.w == c.src.w && dst.h == c.src.h))
+            return {source, false, false, dst};
+        auto key = std::make_tuple(source, c.src.x, c.src.y, c.src.w, c.src.h, dst.w, dst.h);
+        auto it = _copies.find(key);
+        if (it == _copies.end())
+            it = _copies.emplace(key, MakeCopy(source, c.src, dst.w, dst.h)).first;
+        return {it->second.texture, true, it->second.opaque, dst};
+    }
+
+    Copy MakeCopy(SDL_Texture* source, const SDL_Rect& src, int w, int h)
+    {
+        SDL_Texture* target =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        SDL_SetRenderTarget(_renderer, target);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(_renderer);
+        SDL_SetTextureColorMod(source, 255, 255, 255);
+        SDL_SetTextureAlphaMod(source, 255);
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(_renderer, source, &src, nullptr);
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+        std::vector<uint32_t> pixels(size_t(w) * size_t(h));
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
+        SDL_SetRenderTarget(_renderer, nullptr);
+        bool opaque = std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 0xff; });
+        return {target, opaque};
+    }
+
+    SDL_Renderer* _renderer;
+    std::vector<DrawCommand> _commands;
+    std::vector<Quad> _quads;
+    std::map<std::tuple<SDL_Texture*, int, int, int, int, int, int>, Copy> _copies;
+};
 
 // The board on the software renderer, warmed up, with the engine's frame kept for replaying.
 struct OffscreenBoard
 {
     SdlRenderBackend* backend = nullptr;
-    std::vector<DrawCommand> commands;
 
     OffscreenBoard()
     {
@@ -182,17 +279,24 @@ struct OffscreenBoard
         Renderer::SetBackend(std::move(owned));
         BuildBoardScreen();
         WarmUp();
-        commands = Renderer::FrameList().Commands();
+        raw = std::make_unique<RawSdlFrame>(*backend, Renderer::FrameList().Commands());
+        quads = Renderer::FrameList().Size();
     }
-    ~OffscreenBoard() { Application::Reset(); }
+    ~OffscreenBoard()
+    {
+        raw.reset();
+        Application::Reset();
+    }
+    std::unique_ptr<RawSdlFrame> raw;
+    size_t quads = 0;
 };
 
 void RawSdlQuads(benchmark::State& state)
 {
     OffscreenBoard board;
     for (auto _ : state)
-        DrawRaw(*board.backend, board.commands);
-    state.counters["quads"] = double(board.commands.size());
+        board.raw->Draw();
+    state.counters["quads"] = double(board.quads);
 }
 BENCHMARK(RawSdlQuads)->Unit(benchmark::kMillisecond);
 
@@ -204,9 +308,9 @@ void OffscreenVsRawSdl(benchmark::State& state)
     for (auto _ : state)
     {
         auto t0 = Clock::now();
-        Application::Tick(kStep);
+        FullFrame();
         auto t1 = Clock::now();
-        DrawRaw(*board.backend, board.commands);
+        board.raw->Draw();
         auto t2 = Clock::now();
         engine += std::chrono::duration<double, std::milli>(t1 - t0).count();
         raw += std::chrono::duration<double, std::milli>(t2 - t1).count();
@@ -218,6 +322,100 @@ void OffscreenVsRawSdl(benchmark::State& state)
 }
 BENCHMARK(OffscreenVsRawSdl)->Unit(benchmark::kMillisecond);
 
+// The same board, alternately left still and drawn in full.
+void StillVsFullFrame(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    OffscreenBoard board;
+    double still = 0.0, full = 0.0;
+    const int64_t keptBefore = Renderer::FramesKept();
+    for (auto _ : state)
+    {
+        auto t0 = Clock::now();
+        Application::Tick(kStep);
+        auto t1 = Clock::now();
+        FullFrame();
+        auto t2 = Clock::now();
+        still += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        full += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    }
+    double n = double(state.iterations());
+    state.counters["still_ms"] = still / n;
+    state.counters["full_ms"] = full / n;
+    state.counters["ratio"] = full > 0.0 ? still / full : 0.0;
+    state.counters["kept"] = double(Renderer::FramesKept() - keptBefore) / n;
+}
+BENCHMARK(StillVsFullFrame)->Unit(benchmark::kMillisecond);
+
+// The frame loop itself, paced at 60 fps for four seconds, with one icon moving so that every
+// frame is presented.
+void FramePacing(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    const bool window = std::getenv("DISPLAY") && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    std::unique_ptr<IRenderBackend> backend;
+    if (window)
+    {
+        SdlRenderBackend::WindowOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.vsync = false;
+        backend = SdlRenderBackend::CreateWindowed(options);
+    }
+    if (!backend)
+        backend = SdlRenderBackend::CreateOffscreen(kWidth, kHeight);
+    const bool windowed = std::string(backend->Name()) == "sdl-window";
+    Renderer::SetBackend(std::move(backend));
+    std::vector<double> intervals;
+    for (auto _ : state)
+    {
+        GameObject* canvas = BuildBoardScreen();
+        Application::SetTargetFrameRate(60);
+        GameObject* mover = GameObject::Create("Mover", canvas);
+        mover->GetRectTransform()->SetSizeDelta({64, 64});
+        mover->AddComponent<Image>();
+        int frame = 0;
+        Application::AddFrameHook(
+            EFramePhase::Update,
+            [&]
+            {
+                ++frame;
+                mover->GetRectTransform()->SetAnchoredPosition({float(frame % 200) * 4.0f - 400.0f, 0.0f});
+            });
+        int64_t drawn = Renderer::FramesDrawn();
+        Clock::time_point last{};
+        Application::AddFrameHook(EFramePhase::EndOfFrame,
+                                  [&]
+                                  {
+                                      if (Renderer::FramesDrawn() == drawn)
+                                          return;
+                                      drawn = Renderer::FramesDrawn();
+                                      auto now = Clock::now();
+                                      if (last != Clock::time_point{})
+                                          intervals.push_back(
+                                              std::chrono::duration<double, std::milli>(now - last).count());
+                                      last = now;
+                                  });
+        RunOptions options;
+        options.maxFrames = 240;
+        Application::Run(options);
+        Application::Reset();
+    }
+    std::sort(intervals.begin(), intervals.end());
+    auto at = [&](double p) {
+        return intervals.empty() ? 0.0
+                                 : intervals[std::min(intervals.size() - 1, size_t(p * intervals.size()))];
+    };
+    state.counters["p50_ms"] = at(0.50);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = at(1.0);
+    state.counters["window"] = windowed ? 1 : 0;
+    Renderer::Shutdown();
+    if (window)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(FramePacing)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 // The game binary beside this one.
 std::string GameExecutable()
 {
@@ -226,15 +424,28 @@ std::string GameExecutable()
     return (self.parent_path() / "quorvelantix").string();
 }
 
-void StartupToFirstFrame(benchmark::State& state)
+// Starts the game once per iteration, each in a data folder of its own (a first start).
+void RunGame(benchmark::State& state, bool window)
 {
     std::string exe = GameExecutable();
-    std::string data = (std::filesystem::temp_directory_path() / "vorn-bench-startup").string();
-    const char* argv[] = {exe.c_str(), "--headless", "--frames", "1", "--data-dir", data.c_str(), nullptr};
+    if (window && !std::getenv("DISPLAY"))
+    {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    auto root = std::filesystem::temp_directory_path() / ("vorn-bench-startup-" + std::to_string(getpid()));
+    int run = 0;
     for (auto _ : state)
     {
+        state.PauseTiming();
+        std::string data = (root / std::to_string(run++)).string();
+        std::vector<const char*> argv = {exe.c_str(), "--frames", "1", "--data-dir", data.c_str()};
+        if (!window)
+            argv.insert(argv.begin() + 1, "--headless");
+        argv.push_back(nullptr);
+        state.ResumeTiming();
         pid_t pid = 0;
-        if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+        if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, const_cast<char**>(argv.data()), environ) != 0)
         {
             state.SkipWithError("cannot start the game executable");
             break;
@@ -248,7 +459,22 @@ void StartupToFirstFrame(benchmark::State& state)
         }
     }
     std::error_code ec;
-    std::filesystem::remove_all(data, ec);
+    std::filesystem::remove_all(root, ec);
+}
+
+void StartupToFirstFrame(benchmark::State& state)
+{
+    RunGame(state, false);
 }
 BENCHMARK(StartupToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+void StartupToFirstFrameWindow(benchmark::State& state)
+{
+    RunGame(state, true);
+}
+BENCHMARK(StartupToFirstFrameWindow)
+    ->Name("StartupToFirstFrame/Window")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 } // namespace

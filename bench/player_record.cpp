@@ -5,6 +5,8 @@
 // in the same loop. Reports the main-thread time per change, its ratio to the bare upsert, the
 // slowest single change and upsert of the run (a change must never cost the frame 1 ms), how many
 // of each passed 1 ms, and the time from a burst's first change until all of it is flushed.
+// BM_PlayerRecordOneChange: a single change, from the setter until it is committed, against
+// building the same text and upserting it on the calling thread.
 
 #include "../tests/Support/TempDir.h"
 #include "BareUpsert.h"
@@ -94,4 +96,39 @@ void BM_PlayerRecordBurst(benchmark::State& state)
     Engine::PersistentData::SetOverride({});
 }
 BENCHMARK(BM_PlayerRecordBurst)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayerRecordOneChange(benchmark::State& state)
+{
+    EngineTest::TempDir dir;
+    Engine::Debug::SetEchoToStderr(false);
+    Engine::PreferenceStore::CloseDefault();
+    Engine::PersistentData::SetOverride(dir.Path());
+    auto record = VornFramework::PlayerDataVersionHandler().Resolve();
+    VornFramework::PlayerDataVersionHandler::WaitForSaves();
+    BareUpsert bare(dir.Path() / "bare.db", VornFramework::PlayerDataV2::SAVE_KEY);
+    Clock::duration recordTime{}, bareTime{};
+    int coin = 0;
+    for (auto _ : state)
+    {
+        auto t0 = Clock::now();
+        record->SetCoin(++coin);
+        VornFramework::PlayerDataVersionHandler::WaitForSaves();
+        auto t1 = Clock::now();
+        bare.Write(VornFramework::PlayerDataV2::From(*record).ToJsonText());
+        auto t2 = Clock::now();
+        recordTime += t1 - t0;
+        bareTime += t2 - t1;
+    }
+    auto us = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
+    const double n = static_cast<double>(state.iterations());
+    state.counters["change_durable_us"] = us(recordTime) / n;
+    state.counters["bare_upsert_us"] = us(bareTime) / n;
+    state.counters["ratio"] = bareTime.count() > 0 ? us(recordTime) / us(bareTime) : 0;
+
+    record.reset();
+    VornFramework::PlayerDataVersionHandler::WaitForSaves();
+    Engine::PreferenceStore::CloseDefault();
+    Engine::PersistentData::SetOverride({});
+}
+BENCHMARK(BM_PlayerRecordOneChange)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -54,6 +54,12 @@ void HandleWindowEvent(const SDL_WindowEvent& event)
     {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         SyncScreenSize();
+        Renderer::Invalidate();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+        // The window system may have dropped what the window showed.
+        Renderer::Invalidate();
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         Application::NotifyFocus(true);
@@ -140,6 +146,8 @@ bool EngineBootstrap::Start(const EngineConfig& config)
         options.title = config.title;
         options.width = config.width;
         options.height = config.height;
+        // The frame loop paces the frames.
+        options.vsync = false;
         auto windowed = SdlRenderBackend::CreateWindowed(options);
         state.window = windowed.get();
         backend = std::move(windowed);

@@ -58,21 +58,22 @@ struct WorkLists
     TileMarkList Fixed;
 };
 
-TileInstance* TakeAt(std::vector<TileInstance*>& list, Vorn::Random& random)
-{
-    const auto index = static_cast<size_t>(random.Next(0, static_cast<int32_t>(list.size())));
-    TileInstance* tile = list[index];
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
-    return tile;
-}
 } // namespace
 
 void BoardView::PreparePairScan()
 {
-    if (_pairScan == EPairScan::Fast)
-        _connectMap.Build(_grid);
-    else
+    if (_pairScan == EPairScan::Literal)
+    {
         TileMatchHelper::SetSearchGrid(&_grid);
+        return;
+    }
+    // Only a cell turning passable or blocked changes what connects; a shuffle swaps tiles
+    // between blocked cells, so the map and its partners stay valid through a whole run.
+    if (!_connectMap.HasSameCells(_grid))
+    {
+        _connectMap.Build(_grid);
+        _partnersValid = false;
+    }
 }
 
 bool BoardView::IsPairConnected(const TileInstance* a, const TileInstance* b)
@@ -84,12 +85,86 @@ bool BoardView::IsPairConnected(const TileInstance* a, const TileInstance* b)
     return _connectMap.IsConnected(a->AttachBlock->Coordinate, b->AttachBlock->Coordinate);
 }
 
+bool BoardView::RankTilesByCell()
+{
+    if (_pairScan == EPairScan::Literal)
+        return false;
+    if (!_partnersValid)
+    {
+        _partners.Build(_connectMap);
+        _partnersValid = true;
+    }
+    _cellRanks.assign(static_cast<size_t>(_grid.Count()), CellRank{});
+    int32_t list = 0;
+    for (const auto& entry : _tileDict)
+    {
+        for (size_t i = 0; i < entry.Tiles.size(); ++i)
+        {
+            const BlockInstance* block = entry.Tiles[i]->AttachBlock;
+            if (!block)
+                continue;
+            CellRank& rank = _cellRanks[static_cast<size_t>(block->Index)];
+            // Two tiles on one cell: only the pair-by-pair walk counts that as the rules do.
+            if (rank.List >= 0)
+                return false;
+            rank = {list, static_cast<int32_t>(i)};
+        }
+        ++list;
+    }
+    return true;
+}
+
+void BoardView::CollectConnectedPairs(std::vector<TilePair>& pairs)
+{
+    pairs.clear();
+    if (RankTilesByCell())
+    {
+        // Each tile's partners that hold a later tile of its list; a tile has few partners.
+        int32_t list = 0;
+        for (const auto& entry : _tileDict)
+        {
+            const auto& tiles = entry.Tiles;
+            for (size_t i = 0; i < tiles.size(); ++i)
+            {
+                if (!tiles[i]->AttachBlock)
+                    continue;
+                const size_t first = pairs.size();
+                for (int32_t cell : _partners.Partners(tiles[i]->AttachBlock->Index))
+                {
+                    const CellRank& rank = _cellRanks[static_cast<size_t>(cell)];
+                    if (rank.List == list && rank.Position > static_cast<int32_t>(i))
+                        pairs.push_back({list, static_cast<int32_t>(i), rank.Position});
+                }
+                std::sort(pairs.begin() + static_cast<std::ptrdiff_t>(first), pairs.end());
+            }
+            ++list;
+        }
+        return;
+    }
+    int32_t list = 0;
+    for (const auto& entry : _tileDict)
+    {
+        const auto& tiles = entry.Tiles;
+        for (size_t i = 0; i < tiles.size(); ++i)
+        {
+            for (size_t j = i + 1; j < tiles.size(); ++j)
+            {
+                if (IsPairConnected(tiles[i], tiles[j]))
+                    pairs.push_back({list, static_cast<int32_t>(i), static_cast<int32_t>(j)});
+            }
+        }
+        ++list;
+    }
+}
+
 int32_t BoardView::GetBoardTileMatchNum(TileMarkList& matchTiles, TileMarkList& aloneTiles,
                                         TileMarkList& fixMatchTiles)
 {
     // The lists are not cleared: within one run a tile once found connectable (or alone) stays so.
     PreparePairScan();
-    int32_t matchNum = 0;
+    CollectConnectedPairs(_connectedPairs);
+    size_t next = 0;
+    int32_t listIndex = 0;
     for (auto& entry : _tileDict)
     {
         const auto& list = entry.Tiles;
@@ -103,11 +178,12 @@ int32_t BoardView::GetBoardTileMatchNum(TileMarkList& matchTiles, TileMarkList& 
                     aloneTiles.Add(tile);
                 continue;
             }
-            for (size_t j = i + 1; j < count; ++j)
+            // The pairs come in walk order: this tile's later partners, in list order.
+            for (; next < _connectedPairs.size() && _connectedPairs[next].List == listIndex &&
+                   _connectedPairs[next].First == static_cast<int32_t>(i);
+                 ++next)
             {
-                TileInstance* other = list[j];
-                if (!IsPairConnected(tile, other))
-                    continue;
+                TileInstance* other = list[static_cast<size_t>(_connectedPairs[next].Second)];
                 matchTiles.Add(tile);
                 matchTiles.Add(other);
                 // A picture's only pair, already connectable, is kept where it is.
@@ -116,13 +192,13 @@ int32_t BoardView::GetBoardTileMatchNum(TileMarkList& matchTiles, TileMarkList& 
                     fixMatchTiles.Add(tile);
                     fixMatchTiles.Add(other);
                 }
-                ++matchNum;
             }
             if (!matchTiles.Contains(tile))
                 aloneTiles.Add(tile);
         }
+        ++listIndex;
     }
-    return matchNum;
+    return static_cast<int32_t>(_connectedPairs.size());
 }
 
 void BoardView::SwapTileViewBindBlock(TileInstance* tile1, TileInstance* tile2)
@@ -140,13 +216,19 @@ void BoardView::ReshuffleTileList(std::vector<TileInstance*>& list)
     std::erase_if(list, [](const TileInstance* tile) { return !tile->IsCanShuffle(); });
     if (list.size() < 2)
         return;
+    // Each pick is the tile at a random position among those still in the list, in list order;
+    // the picks are found in a tree of counts instead of closing every gap they leave.
+    _picker.Reset(list.size());
     const size_t swaps = list.size() / 2;
     for (size_t i = 0; i < swaps; ++i)
     {
-        TileInstance* first = TakeAt(list, _random);
-        TileInstance* second = TakeAt(list, _random);
+        TileInstance* first = list[_picker.Take(static_cast<size_t>(_random.Next(0, _picker.Left())))];
+        TileInstance* second = list[_picker.Take(static_cast<size_t>(_random.Next(0, _picker.Left())))];
         SwapTileViewBindBlock(first, second);
     }
+    std::vector<TileInstance*> rest;
+    _picker.ForEachLeft([&](size_t index) { rest.push_back(list[index]); });
+    list.swap(rest);
 }
 
 void BoardView::InitGenerateBoard(int32_t tileNum)
@@ -164,10 +246,17 @@ void BoardView::InitGenerateBoard(int32_t tileNum)
         TileMarkList& fixMatchTiles = lists.Fixed;
         int32_t matchNum = GetBoardTileMatchNum(matchTiles, aloneTiles, fixMatchTiles);
         Vorn::LogExtension::LogWarning(*this, "Init Board InitMatch:{0}", matchNum);
-        // The allowed number of connectable pairs grows by one each pass, so this ends.
+        // The allowed number of connectable pairs grows by one each pass, so this ends; a board
+        // still above it after the most passes allowed plays as it stands.
         int32_t passes = 0;
         while (matchNum > minMatch + 1 + passes)
         {
+            if (passes >= MaxArrangePasses)
+            {
+                Vorn::LogExtension::LogWarning(*this, "Init Board stops after {0} passes with MatchNum:{1}",
+                                               passes, matchNum);
+                break;
+            }
             std::vector<TileInstance*> loose = NotIn(matchTiles, fixMatchTiles);
             ReshuffleTileList(loose);
             matchNum = GetBoardTileMatchNum(matchTiles, aloneTiles, fixMatchTiles);

@@ -6,10 +6,12 @@
 #include "TileGamePlay/DiaHuntItemType.h"
 #include "TileGamePlay/EMatchRemoveEffect.h"
 #include "TileGamePlay/LevelData.h"
+#include "TileGamePlay/OrderedPicker.h"
 #include "TileGamePlay/TileConnectMap.h"
 #include "TileGamePlay/TileInfo.h"
 #include "TileGamePlay/TileInstance.h"
 #include "TileGamePlay/TileMarkList.h"
+#include "TileGamePlay/TilePartnerTable.h"
 #include "TileGamePlay/TileTable.h"
 
 #include <cstdint>
@@ -76,6 +78,9 @@ public:
     // Bounds of the searches that the rules leave open-ended: a board that cannot reach its
     // window of connectable pairs stops searching here and plays as it stands.
     static constexpr int32_t MaxShuffleCounts = 48;
+    // The opening arrangement's passes: no packaged board has needed more than 25 (in 96,000
+    // deals), while a large board of few kinds would take hundreds, each reshuffling most tiles.
+    static constexpr int32_t MaxArrangePasses = 32;
     static constexpr int32_t MaxZeroMatchPasses = 48;
 
     explicit BoardView(Vorn::Random& levelRandom);
@@ -161,6 +166,18 @@ public:
 private:
     bool IsPairConnected(const TileInstance* a, const TileInstance* b);
     void PreparePairScan();
+    // Fast counts: each tile's list and position by cell; false when the count must walk pairs.
+    bool RankTilesByCell();
+    // Two connected tiles of one list, by their positions in it.
+    struct TilePair
+    {
+        int32_t List = 0;
+        int32_t First = 0;
+        int32_t Second = 0;
+        auto operator<=>(const TilePair&) const = default;
+    };
+    // Every connected pair of equal tiles, in the order the pair count walks them.
+    void CollectConnectedPairs(std::vector<TilePair>& pairs);
     TileInstance* AddTile(std::unique_ptr<TileInstance> tile);
     bool GiveUpNormalPair();
     void InitBoardTileView(bool restart);
@@ -203,6 +220,16 @@ private:
     DelayScheduler _scheduler;
     EPairScan _pairScan = EPairScan::Fast;
     TileConnectMap _connectMap;
+    TilePartnerTable _partners;
+    bool _partnersValid = false;
+    struct CellRank
+    {
+        int32_t List = -1;
+        int32_t Position = -1;
+    };
+    std::vector<CellRank> _cellRanks;
+    std::vector<TilePair> _connectedPairs;
+    OrderedPicker _picker;
     std::vector<BlockInstance*> _slideQueue;
 };
 } // namespace TileGamePlay

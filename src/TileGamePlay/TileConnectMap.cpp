@@ -42,6 +42,20 @@ void TileConnectMap::Build(const BoardGrid& grid)
     }
 }
 
+bool TileConnectMap::HasSameCells(const BoardGrid& grid) const
+{
+    if (grid.Width() != _width || grid.Height() != _height)
+        return false;
+    const auto& blocks = grid.Blocks();
+    for (size_t i = 0; i < blocks.size(); ++i)
+    {
+        const BlockState state = blocks[i].State;
+        if ((state == BlockState::None || state == BlockState::Match) != (_pass[i] != 0))
+            return false;
+    }
+    return true;
+}
+
 bool TileConnectMap::RowClear(int32_t y, int32_t x1, int32_t x2) const
 {
     const int32_t lo = std::min(x1, x2);
@@ -89,5 +103,57 @@ bool TileConnectMap::IsConnected(Vector2Int a, Vector2Int b) const
             return true;
     }
     return false;
+}
+
+void TileConnectMap::CollectPartners(int32_t cell, std::vector<int32_t>& out, std::vector<uint32_t>& seen,
+                                     uint32_t stamp) const
+{
+    out.clear();
+    const Vector2Int a{cell % _width, cell / _width};
+    // A path ends on the first blocked cell of its last leg, and every leg before it runs over
+    // passable cells: the first blocked cell in each direction from a, and from every passable
+    // cell a reaches in one or two legs, is a candidate; the map's own test decides.
+    const auto consider = [&](int32_t x, int32_t y)
+    {
+        if (x < 0 || y < 0 || x >= _width || y >= _height)
+            return;
+        const size_t i = At(x, y);
+        if (_pass[i] != 0 || seen[i] == stamp || static_cast<int32_t>(i) == cell)
+            return;
+        seen[i] = stamp;
+        if (IsConnected(a, {x, y}))
+            out.push_back(static_cast<int32_t>(i));
+    };
+    const auto endpoints = [&](int32_t x, int32_t y)
+    {
+        const size_t i = At(x, y);
+        consider(x - _left[i] - 1, y);
+        consider(x + _right[i] + 1, y);
+        consider(x, y - _up[i] - 1);
+        consider(x, y + _down[i] + 1);
+    };
+    endpoints(a.x, a.y);
+    const size_t ia = At(a.x, a.y);
+    // Along a row from a, then up and down each reached column; along a column, then each row.
+    const auto secondLegs = [&](int32_t x, int32_t y, bool vertical)
+    {
+        endpoints(x, y);
+        const size_t i = At(x, y);
+        const int32_t back = vertical ? _up[i] : _left[i];
+        const int32_t ahead = vertical ? _down[i] : _right[i];
+        for (int32_t k = 1; k <= back; ++k)
+            vertical ? endpoints(x, y - k) : endpoints(x - k, y);
+        for (int32_t k = 1; k <= ahead; ++k)
+            vertical ? endpoints(x, y + k) : endpoints(x + k, y);
+    };
+    for (int32_t k = 1; k <= _left[ia]; ++k)
+        secondLegs(a.x - k, a.y, true);
+    for (int32_t k = 1; k <= _right[ia]; ++k)
+        secondLegs(a.x + k, a.y, true);
+    for (int32_t k = 1; k <= _up[ia]; ++k)
+        secondLegs(a.x, a.y - k, false);
+    for (int32_t k = 1; k <= _down[ia]; ++k)
+        secondLegs(a.x, a.y + k, false);
+    std::sort(out.begin(), out.end());
 }
 } // namespace TileGamePlay

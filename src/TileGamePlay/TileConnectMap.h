@@ -21,7 +21,16 @@ public:
     // Takes the grid's current cell states; buffers are reused between builds.
     void Build(const BoardGrid& grid);
 
+    // Whether the grid's cells are passable exactly where they were at the last Build.
+    bool HasSameCells(const BoardGrid& grid) const;
+
     bool IsConnected(Vector2Int a, Vector2Int b) const;
+    // Every blocked cell that IsConnected(cell, it) accepts, as grid indices in ascending order.
+    // seen is scratch of at least one entry per cell, all below stamp on entry.
+    void CollectPartners(int32_t cell, std::vector<int32_t>& out, std::vector<uint32_t>& seen,
+                         uint32_t stamp) const;
+    int32_t CellCount() const { return _width * _height; }
+    bool IsPassableCell(int32_t cell) const { return _pass[static_cast<size_t>(cell)] != 0; }
 
 private:
     size_t At(int32_t x, int32_t y) const { return static_cast<size_t>(x + y * _width); }

@@ -1,3 +1,4 @@
+#include "BoardDigests.h"
 #include "BoardFixture.h"
 #include "Support/LogCapture.h"
 #include "TileGamePlay/DiamondHuntTileInstance.h"
@@ -155,6 +156,17 @@ TEST_F(BoardFixture, OpeningArrangementStaysWithinItsBound)
     }
 }
 
+TEST_F(BoardFixture, OpeningArrangementOfAFewKindBigBoardStopsAtItsPassBound)
+{
+    Verbose verbose;
+    EngineTest::LogCapture log;
+    board->SetTileStyleSpriteCount(4);
+    ASSERT_TRUE(board->Init(MakeLevel(2, 32, 32, std::string(1024, '1'), 4, "1:1", 0.15, 0.4), false));
+    EXPECT_EQ(LevelStatistics::BoardArrangeTimes, BoardView::MaxArrangePasses);
+    EXPECT_EQ(log.CountContaining("Init Board stops after 32 passes"), 1u);
+    EXPECT_GE(CountPairs(*board), 1);
+}
+
 TEST_F(BoardFixture, FastAndLiteralCountsDealTheSameBoards)
 {
     // The quick pair test must not change a single random draw: same seed, same board, same
@@ -291,4 +303,69 @@ TEST(BoardViewSizingTest, CellSizeRule)
     EXPECT_FLOAT_EQ(tall.TileWidth, s);
     EXPECT_FLOAT_EQ(tall.TileHeight, BoardView::DefaultHWRatio * s);
     EXPECT_FLOAT_EQ(tall.BorderOffset, s * 0.35f);
+}
+
+namespace
+{
+uint64_t Digest(uint64_t hash, int32_t value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+    {
+        hash ^= static_cast<uint64_t>((value >> shift) & 0xff);
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+
+// Deals the level from a fixed split and seed, arranges it, shuffles it twice: a digest of every
+// cell's picture at each step and of the arrangement passes.
+uint64_t DealDigest(LevelData level, uint64_t seed, bool hunt)
+{
+    Vorn::Random split(seed);
+    level.FillData(split);
+    Vorn::Random random(seed);
+    BoardView board(random);
+    board.SetTileStyleSpriteCount(std::max(30, level.TileTypeNum));
+    if (hunt)
+        board.SetLevelHuntTypes({DiaHuntItemType::clover});
+    uint64_t hash = 0xcbf29ce484222325ull;
+    // Level 1 is not arranged and leaves the count of the board before it.
+    LevelStatistics::BoardArrangeTimes = 0;
+    if (!board.Init(level, false))
+        return hash;
+    hash = Digest(hash, LevelStatistics::BoardArrangeTimes);
+    for (int step = 0; step < 3; ++step)
+    {
+        for (int32_t id : Picture(board))
+            hash = Digest(hash, id);
+        board.Reshuffle();
+    }
+    return hash;
+}
+
+uint64_t LevelDigest(const LevelData& level)
+{
+    uint64_t hash = DealDigest(level, 3, false);
+    hash = hash * 31 + DealDigest(level, 1000 + static_cast<uint64_t>(level.ID), true);
+    return hash;
+}
+} // namespace
+
+TEST(BoardDigestTest, BoardsStayAsTheyWereDealt)
+{
+    ASSERT_EQ(Packaged().Datas.size(), std::size(kPackagedBoardDigests));
+    for (const BoardDigest& expected : kPackagedBoardDigests)
+    {
+        const LevelData* level = Packaged().GetLevel(expected.Level);
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(LevelDigest(*level), expected.Digest) << "level " << expected.Level;
+    }
+    for (const FullBoardDigest& expected : kFullBoardDigests)
+    {
+        const int32_t side = expected.Side;
+        const LevelData full = MakeLevel(2, side, side, std::string(static_cast<size_t>(side * side), '1'),
+                                         expected.Kinds, "1:1", 0.15, 0.4);
+        EXPECT_EQ(LevelDigest(full), expected.Digest)
+            << side << " x " << side << ", " << expected.Kinds << " kinds";
+    }
 }

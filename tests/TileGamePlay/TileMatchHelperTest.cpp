@@ -2,6 +2,7 @@
 
 #include "TileGamePlay/BoardGrid.h"
 #include "TileGamePlay/TileConnectMap.h"
+#include "TileGamePlay/TilePartnerTable.h"
 #include "Vorn.Runtime/Utils/Random.h"
 
 #include <array>
@@ -200,9 +201,11 @@ TEST(TileMatchHelperTest, MissingCellOrSameCell)
 TEST(TileMatchHelperTest, AgreesWithReferenceOnRandomBoards)
 {
     // Every answer of the matcher, in both argument orders and in every mode, and of the quick
-    // map, against the reference search; recorded paths must be real paths.
+    // map, against the reference search; recorded paths must be real paths. The partner table
+    // lists, for blocked cells, exactly the blocked cells the reference joins them to.
     Vorn::Random random(20240611);
     TileConnectMap map;
+    TilePartnerTable partners;
     int64_t pairs = 0;
     int64_t connected = 0;
     for (int board = 0; board < 10000; ++board)
@@ -222,6 +225,27 @@ TEST(TileMatchHelperTest, AgreesWithReferenceOnRandomBoards)
         }
         map.Build(grid);
         TileMatchHelper::SetSearchGrid(&grid);
+        if (board % 20 == 0)
+        {
+            partners.Build(map);
+            Vorn::Random pick(static_cast<uint64_t>(board));
+            for (int k = 0; k < 4; ++k)
+            {
+                const int32_t cell = pick.Next(0, grid.Count());
+                if (grid.IsCanMatch(cell % w, cell / w))
+                    continue;
+                std::vector<int32_t> expected;
+                for (int32_t other = 0; other < grid.Count(); ++other)
+                {
+                    if (!grid.IsCanMatch(other % w, other / w) &&
+                        ReferenceConnected(grid, {cell % w, cell / w}, {other % w, other / w}))
+                        expected.push_back(other);
+                }
+                const auto listed = partners.Partners(cell);
+                ASSERT_EQ(std::vector<int32_t>(listed.begin(), listed.end()), expected)
+                    << "board " << board << " cell " << cell;
+            }
+        }
         for (int k = 0; k < 40; ++k)
         {
             const Vector2Int a{random.Next(0, w), random.Next(0, h)};

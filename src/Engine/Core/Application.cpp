@@ -1,6 +1,7 @@
 #include "Engine/Core/Application.h"
 
 #include "Engine/Assets/AssetCatalogue.h"
+#include "Engine/Core/FramePacer.h"
 #include "Engine/Core/Internal/DetailAccess.h"
 #include "Engine/Core/Internal/Lifecycle.h"
 #include "Engine/Core/Internal/RoutineRunner.h"
@@ -192,6 +193,8 @@ int Application::Run(const RunOptions& options)
     s.running = true;
     int frames = 0;
     auto last = Clock::now();
+    FramePacer pacer;
+    pacer.Start(last);
     while (!s.quitRequested)
     {
         const auto frameStart = Clock::now();
@@ -208,9 +211,9 @@ int Application::Run(const RunOptions& options)
         if (options.maxFrames > 0 && frames >= options.maxFrames)
             break;
         if (options.throttle && s.targetFrameRate > 0)
-            std::this_thread::sleep_until(frameStart +
-                                          std::chrono::duration_cast<Clock::duration>(
-                                              std::chrono::duration<double>(1.0 / s.targetFrameRate)));
+            std::this_thread::sleep_until(
+                pacer.Next(Clock::now(), std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double>(1.0 / s.targetFrameRate))));
     }
     s.running = false;
     RaiseQuit();

@@ -5,6 +5,46 @@
 
 namespace Engine
 {
+namespace
+{
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b)
+{
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+bool SameRect(const SDL_FRect& a, const SDL_FRect& b)
+{
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+// Field by field: the structs have padding, which memcmp would read.
+bool SameCommand(const DrawCommand& a, const DrawCommand& b)
+{
+    return a.kind == b.kind && a.flip == b.flip && a.clip == b.clip && a.texture == b.texture &&
+           a.color == b.color && SameRect(a.src, b.src) && SameRect(a.dst, b.dst) && a.angle == b.angle &&
+           a.firstVertex == b.firstVertex && a.vertexCount == b.vertexCount && a.firstIndex == b.firstIndex &&
+           a.indexCount == b.indexCount;
+}
+
+bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b)
+{
+    return a.position.x == b.position.x && a.position.y == b.position.y && a.color.r == b.color.r &&
+           a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a &&
+           a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
+}
+} // namespace
+
+bool DrawList::SameAs(const DrawList& other) const
+{
+    const auto sameRects = [](const SDL_Rect& a, const SDL_Rect& b) { return SameRect(a, b); };
+    return std::equal(_commands.begin(), _commands.end(), other._commands.begin(), other._commands.end(),
+                      SameCommand) &&
+           std::equal(_clips.begin(), _clips.end(), other._clips.begin(), other._clips.end(), sameRects) &&
+           _indices == other._indices &&
+           std::equal(_vertices.begin(), _vertices.end(), other._vertices.begin(), other._vertices.end(),
+                      SameVertex);
+}
+
 void DrawList::Clear()
 {
     _commands.clear();

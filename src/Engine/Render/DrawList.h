@@ -64,6 +64,8 @@ public:
     const std::vector<SDL_Vertex>& Vertices() const { return _vertices; }
     const std::vector<int>& Indices() const { return _indices; }
     size_t Size() const { return _commands.size(); }
+    // The same commands, clips and meshes: drawing either gives the same picture.
+    bool SameAs(const DrawList& other) const;
 
 private:
     std::vector<DrawCommand> _commands;

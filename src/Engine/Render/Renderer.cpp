@@ -18,6 +18,13 @@ struct RendererState
     std::string screenshot;
     bool screenshotWritten = false;
     int64_t framesDrawn = 0;
+    int64_t framesKept = 0;
+    // What is on screen, to tell a still frame from a changed one.
+    DrawList presented;
+    Color presentedClear;
+    int presentedWidth = 0;
+    int presentedHeight = 0;
+    bool stale = true;
 };
 
 RendererState& State()
@@ -42,6 +49,7 @@ void Renderer::SetBackend(std::unique_ptr<IRenderBackend> backend)
     DropCachedPictures();
     ++state.generation;
     state.backend = std::move(backend);
+    state.stale = true;
 }
 
 IRenderBackend& Renderer::Backend()
@@ -69,6 +77,8 @@ void Renderer::Shutdown()
     ++state.generation;
     state.backend.reset();
     state.frame.Clear();
+    state.presented.Clear();
+    state.stale = true;
     state.screenshot.clear();
 }
 
@@ -97,10 +107,25 @@ bool Renderer::HasPendingScreenshot()
     return !State().screenshot.empty();
 }
 
+void Renderer::Invalidate()
+{
+    State().stale = true;
+}
+
 bool Renderer::EndFrame()
 {
     RendererState& state = State();
     IRenderBackend& backend = Backend();
+    const int width = backend.Width();
+    const int height = backend.Height();
+    const bool still = !state.stale && state.screenshot.empty() && width == state.presentedWidth &&
+                       height == state.presentedHeight && state.clear == state.presentedClear &&
+                       state.frame.SameAs(state.presented);
+    if (still)
+    {
+        ++state.framesKept;
+        return true;
+    }
     backend.Draw(state.frame, state.clear);
     bool ok = true;
     if (!state.screenshot.empty())
@@ -111,6 +136,11 @@ bool Renderer::EndFrame()
     }
     backend.Present();
     ++state.framesDrawn;
+    state.presented = state.frame;
+    state.presentedClear = state.clear;
+    state.presentedWidth = width;
+    state.presentedHeight = height;
+    state.stale = false;
     return ok;
 }
 
@@ -122,5 +152,10 @@ bool Renderer::LastScreenshotSucceeded()
 int64_t Renderer::FramesDrawn()
 {
     return State().framesDrawn;
+}
+
+int64_t Renderer::FramesKept()
+{
+    return State().framesKept;
 }
 } // namespace Engine

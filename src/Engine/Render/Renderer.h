@@ -11,7 +11,9 @@
 namespace Engine
 {
 // The current render backend and the frame's draw list. The UI fills FrameList() during the
-// Render phase; EndFrame draws it, writes a requested screenshot and presents.
+// Render phase; EndFrame draws it, writes a requested screenshot and presents. A frame whose list
+// is the one last presented (a still screen) is neither drawn nor presented: the window keeps
+// showing it.
 class Renderer
 {
 public:
@@ -35,9 +37,14 @@ public:
     static bool HasPendingScreenshot();
     // Whether the last screenshot taken was written (false when none was taken).
     static bool LastScreenshotSucceeded();
-    // Draws FrameList(), saves a requested screenshot and presents. False when a requested
-    // screenshot could not be written.
+    // Draws FrameList(), saves a requested screenshot and presents, unless the picture would be
+    // the one on screen. False when a requested screenshot could not be written.
     static bool EndFrame();
+    // The next EndFrame draws and presents whatever its list (the window was uncovered or
+    // resized, a texture came or went).
+    static void Invalidate();
+    // Frames drawn and presented, and frames that kept the picture on screen.
     static int64_t FramesDrawn();
+    static int64_t FramesKept();
 };
 } // namespace Engine

@@ -17,12 +17,40 @@ void SetColor(SDL_Texture* texture, uint32_t rgba)
     SDL_SetTextureColorMod(texture, uint8_t(rgba >> 24), uint8_t(rgba >> 16), uint8_t(rgba >> 8));
     SDL_SetTextureAlphaMod(texture, uint8_t(rgba));
 }
+
+// The accelerated render driver SDL_CreateRenderer would pick (the hint's, else the first that
+// is accelerated), or -1.
+int AcceleratedDriver()
+{
+    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const int count = SDL_GetNumRenderDrivers();
+    for (int i = 0; i < count; ++i)
+    {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) != 0 || (info.flags & SDL_RENDERER_ACCELERATED) == 0)
+            continue;
+        if (!wanted || !*wanted || SDL_strcasecmp(wanted, info.name) == 0)
+            return i;
+    }
+    return -1;
+}
+
+// A GL renderer on a window made without GL makes SDL destroy and re-create the window, which
+// costs most of the start-up: the window is made for the renderer from the start.
+Uint32 WindowFlagsFor(int driver)
+{
+    SDL_RendererInfo info;
+    if (driver < 0 || SDL_GetRenderDriverInfo(driver, &info) != 0)
+        return 0;
+    return SDL_strncasecmp(info.name, "opengl", 6) == 0 ? SDL_WINDOW_OPENGL : 0;
+}
 } // namespace
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const WindowOptions& options)
 {
     std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend());
-    Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    const int driver = options.software ? -1 : AcceleratedDriver();
+    Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0) | WindowFlagsFor(driver);
     backend->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.width, options.height, flags);
     if (!backend->_window)
@@ -30,9 +58,10 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const WindowO
         Debug::LogError(std::string("Cannot create the window: ") + SDL_GetError());
         return nullptr;
     }
-    if (!options.software)
-        backend->_renderer = SDL_CreateRenderer(
-            backend->_window, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (driver >= 0)
+        backend->_renderer =
+            SDL_CreateRenderer(backend->_window, driver,
+                               SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!backend->_renderer)
         backend->_renderer = SDL_CreateRenderer(backend->_window, -1, SDL_RENDERER_SOFTWARE);
     if (!backend->_renderer)

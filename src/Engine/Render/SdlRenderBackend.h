@@ -25,6 +25,7 @@ public:
         int width = 540;
         int height = 960;
         bool resizable = true;
+        // Off where the frame loop paces itself: two pacers beat against each other.
         bool vsync = true;
         // Force the software renderer (the accelerated one is tried first otherwise).
         bool software = false;

@@ -18,6 +18,8 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* argb, std::string nam
         Debug::LogError("Texture \"" + name + "\" could not be created");
         return nullptr;
     }
+    // An id may be one a texture just gave back: a list naming it no longer shows what it did.
+    Renderer::Invalidate();
     return std::shared_ptr<Texture>(
         new Texture(id, argb->w, argb->h, Renderer::Generation(), std::move(name)));
 }
@@ -49,7 +51,10 @@ Texture::Texture(TextureId id, int width, int height, uint64_t generation, std::
 Texture::~Texture()
 {
     if (Renderer::HasBackend() && _generation == Renderer::Generation())
+    {
         Renderer::Backend().DestroyTexture(_id);
+        Renderer::Invalidate();
+    }
 }
 
 TextureId Texture::Id() const

@@ -367,46 +367,16 @@ void PreferenceStore::MoveAsideCorruptFile(std::string_view reason)
 // Returns the SQLite code of the failure (SQLITE_OK when committed); error gets its message.
 int PreferenceStore::WritePending(std::string& error)
 {
-    int rc = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    // One change (the usual flush) is one statement, which SQLite commits atomically on its own;
+    // more go in one transaction, so a flush lands whole or not at all.
+    const bool single = !_pendingDeleteAll && _pending.size() == 1;
+    int rc = single ? SQLITE_OK : sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK && _pendingDeleteAll)
         rc = sqlite3_exec(_db, "DELETE FROM prefs", nullptr, nullptr, nullptr);
     for (auto it = _pending.begin(); rc == SQLITE_OK && it != _pending.end(); ++it)
-    {
-        const auto& [key, value] = *it;
-        sqlite3_stmt* statement = value ? _upsert : _erase;
-        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (value)
-        {
-            if (const int* i = std::get_if<int>(&*value))
-            {
-                sqlite3_bind_int(statement, 2, StoredInt);
-                sqlite3_bind_int(statement, 3, *i);
-            }
-            else if (const int64_t* l = std::get_if<int64_t>(&*value))
-            {
-                sqlite3_bind_int(statement, 2, StoredLong);
-                sqlite3_bind_int64(statement, 3, *l);
-            }
-            else if (const float* f = std::get_if<float>(&*value))
-            {
-                sqlite3_bind_int(statement, 2, StoredFloat);
-                sqlite3_bind_double(statement, 3, *f);
-            }
-            else
-            {
-                const auto& text = std::get<std::string>(*value);
-                sqlite3_bind_int(statement, 2, StoredString);
-                sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-            }
-        }
-        rc = sqlite3_step(statement);
-        if (rc == SQLITE_DONE)
-            rc = SQLITE_OK;
-        else
-            error = sqlite3_errmsg(_db);
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-    }
+        rc = WriteOne(it->first, it->second, error);
+    if (single)
+        return rc;
     if (rc == SQLITE_OK)
     {
         rc = sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr);
@@ -416,6 +386,44 @@ int PreferenceStore::WritePending(std::string& error)
     if (error.empty())
         error = sqlite3_errmsg(_db);
     sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return rc;
+}
+
+int PreferenceStore::WriteOne(const std::string& key, const std::optional<Value>& value, std::string& error)
+{
+    sqlite3_stmt* statement = value ? _upsert : _erase;
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (value)
+    {
+        if (const int* i = std::get_if<int>(&*value))
+        {
+            sqlite3_bind_int(statement, 2, StoredInt);
+            sqlite3_bind_int(statement, 3, *i);
+        }
+        else if (const int64_t* l = std::get_if<int64_t>(&*value))
+        {
+            sqlite3_bind_int(statement, 2, StoredLong);
+            sqlite3_bind_int64(statement, 3, *l);
+        }
+        else if (const float* f = std::get_if<float>(&*value))
+        {
+            sqlite3_bind_int(statement, 2, StoredFloat);
+            sqlite3_bind_double(statement, 3, *f);
+        }
+        else
+        {
+            const auto& text = std::get<std::string>(*value);
+            sqlite3_bind_int(statement, 2, StoredString);
+            sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        }
+    }
+    int rc = sqlite3_step(statement);
+    if (rc == SQLITE_DONE)
+        rc = SQLITE_OK;
+    else
+        error = sqlite3_errmsg(_db);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
     return rc;
 }
 

@@ -75,6 +75,7 @@ private:
     void MoveAsideCorruptFile(std::string_view reason);
     void Close();
     int WritePending(std::string& error);
+    int WriteOne(const std::string& key, const std::optional<Value>& value, std::string& error);
     bool WriteEverything();
 
     std::filesystem::path _file;

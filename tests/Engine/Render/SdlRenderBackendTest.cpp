@@ -140,11 +140,13 @@ TEST_F(SdlRenderBackendTest, SteadilyStretchedQuadsAreDrawnFromAResizedCopy)
     auto texture = Texture::FromSurface(half, "half");
     SDL_FreeSurface(half);
 
+    // Drawn every frame, as on a screen where something else moves.
     auto frame = [&](float size)
     {
         DrawList& list = Renderer::FrameList();
         list.Clear();
         list.AddQuad(texture->Id(), {0, 0, 8, 8}, {10, 10, size, size}, 0xffffffff);
+        Renderer::Invalidate();
         Renderer::EndFrame();
     };
     // A size that changes every frame (a tween) is stretched each time.
