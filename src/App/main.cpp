@@ -3,6 +3,7 @@
 #include "App/GameBoot.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Debug.h"
+#include "Engine/EngineBootstrap.h"
 #include "Engine/LaunchOptions.h"
 #include "Engine/Render/Renderer.h"
 
@@ -56,6 +57,8 @@ int main(int argc, char** argv)
     bool written = !screenshotAsked || Engine::Renderer::LastScreenshotSucceeded();
     if (screenshotAsked && !written)
         Engine::Debug::LogError("The screenshot " + options->screenshot + " was not written");
+    // Nothing follows but the process end, which releases the audio device by itself.
+    Engine::EngineBootstrap::PrepareForProcessExit();
     App::GameBoot::Shutdown();
     return written ? 0 : 1;
 }

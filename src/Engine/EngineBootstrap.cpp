@@ -1,5 +1,6 @@
 #include "Engine/EngineBootstrap.h"
 
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/CoreComponents.h"
 #include "Engine/Debug.h"
@@ -30,6 +31,7 @@ struct BootState
     bool started = false;
     bool audio = false;
     bool video = false;
+    bool processExit = false;
     SdlRenderBackend* window = nullptr;
     std::vector<int> hooks;
 };
@@ -148,6 +150,10 @@ bool EngineBootstrap::Start(const EngineConfig& config)
         options.height = config.height;
         // The frame loop paces the frames.
         options.vsync = false;
+        // SDL draws the few hundred quads of a portrait UI in software faster than a software GL,
+        // and GL's start-up costs the first frame ~100 ms: GL only when asked for by name.
+        const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        options.software = !driver || !*driver || SDL_strcasecmp(driver, "software") == 0;
         auto windowed = SdlRenderBackend::CreateWindowed(options);
         state.window = windowed.get();
         backend = std::move(windowed);
@@ -190,8 +196,17 @@ void EngineBootstrap::Shutdown()
     if (TTF_WasInit())
         TTF_Quit();
     IMG_Quit();
-    SDL_Quit();
+    if (state.processExit)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    else
+        SDL_Quit();
     state = BootState();
+}
+
+void EngineBootstrap::PrepareForProcessExit()
+{
+    State().processExit = true;
+    AudioSystem::Instance().LeaveDeviceOpenAtShutdown();
 }
 
 bool EngineBootstrap::IsStarted()

@@ -32,6 +32,10 @@ public:
     static bool Start(const EngineConfig& config);
     // Destroys every object (Application::Reset), then the renderer, the fonts and SDL.
     static void Shutdown();
+    // Called when the process ends after the next Shutdown: SDL's audio (the device and the
+    // driver's threads, whose closing waits up to 100 ms on their sleeps) is left to the process
+    // end; the device is silenced first.
+    static void PrepareForProcessExit();
     static bool IsStarted();
     static bool AudioAvailable();
     static bool HasWindow();

@@ -37,6 +37,8 @@ void AudioSystem::Initialise(EAudioBackend preferred)
 
 void AudioSystem::Shutdown()
 {
+    if (auto* mixer = dynamic_cast<SdlMixerAudioBackend*>(_backend.get()); mixer && _leaveOpen)
+        mixer->LeaveOpen();
     _backend.reset();
     _null = nullptr;
 }

@@ -29,6 +29,8 @@ public:
     // Replaces the backend. Clips made before belong to the old one and must be made again.
     void Initialise(EAudioBackend preferred = EAudioBackend::Mixer);
     void Shutdown();
+    // The process is ending: Shutdown silences the device and leaves it to the process end.
+    void LeaveDeviceOpenAtShutdown() { _leaveOpen = true; }
     bool IsInitialised() const { return _backend != nullptr; }
 
     // The backend, opening the mixer on first use.
@@ -47,5 +49,6 @@ private:
     std::unique_ptr<IAudioBackend> _backend;
     NullAudioBackend* _null = nullptr;
     int _generation = 0;
+    bool _leaveOpen = false;
 };
 } // namespace Engine

@@ -38,6 +38,11 @@ SdlMixerAudioBackend::~SdlMixerAudioBackend()
     if (!_open)
         return;
     Mix_HaltChannel(-1);
+    if (_leaveOpen)
+    {
+        SDL_PauseAudio(1);
+        return;
+    }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -14,6 +14,9 @@ public:
     // Opens the audio device; false (with the reason in error) when there is none.
     bool Open(std::string& error);
     ~SdlMixerAudioBackend() override;
+    // At the end of the process: silences the device and leaves closing it to the process end.
+    // Closing waits for SDL's device thread (up to two buffers, ~50 ms) for nothing.
+    void LeaveOpen() { _leaveOpen = true; }
 
     const char* Name() const override { return "SDL_mixer"; }
     bool PrepareClip(std::string_view wavBytes, std::shared_ptr<void>& native) override;
@@ -28,6 +31,7 @@ public:
 
 private:
     bool _open = false;
+    bool _leaveOpen = false;
     int _channels = 0;
     std::vector<int> _freeVoices;
 };

@@ -58,6 +58,10 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const WindowO
         Debug::LogError(std::string("Cannot create the window: ") + SDL_GetError());
         return nullptr;
     }
+    // A software window shows its frames through SDL's own window surface, not through a GL
+    // texture (SDL's default on X11), which would load GL after all.
+    if (options.software)
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (driver >= 0)
         backend->_renderer =
             SDL_CreateRenderer(backend->_window, driver,
