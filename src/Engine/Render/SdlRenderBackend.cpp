@@ -18,6 +18,16 @@ void SetColor(SDL_Texture* texture, uint32_t rgba)
     SDL_SetTextureAlphaMod(texture, uint8_t(rgba));
 }
 
+bool CoversScreen(const DrawList& list, int width, int height)
+{
+    if (list.Commands().empty())
+        return false;
+    const DrawCommand& c = list.Commands().front();
+    return c.kind == EDrawKind::Quad && c.texture == 0 && c.clip == 0 && c.angle == 0.0f && c.flip == 0 &&
+           (c.color & 0xff) == 0xff && c.dst.x <= 0.0f && c.dst.y <= 0.0f &&
+           c.dst.x + c.dst.w >= float(width) && c.dst.y + c.dst.h >= float(height);
+}
+
 // The accelerated render driver SDL_CreateRenderer would pick (the hint's, else the first that
 // is accelerated), or -1.
 int AcceleratedDriver()
@@ -231,7 +241,9 @@ void SdlRenderBackend::Draw(const DrawList& list, const Color& clear)
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, uint8_t(background >> 24), uint8_t(background >> 16),
                            uint8_t(background >> 8), uint8_t(background));
-    SDL_RenderClear(_renderer);
+    // A screen whose first quad is an opaque fill over all of it needs no clearing first.
+    if (!CoversScreen(list, Width(), Height()))
+        SDL_RenderClear(_renderer);
     if (_variants)
         _variants->BeginFrame();
 
