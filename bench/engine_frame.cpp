@@ -300,50 +300,44 @@ void RawSdlQuads(benchmark::State& state)
 }
 BENCHMARK(RawSdlQuads)->Unit(benchmark::kMillisecond);
 
-void OffscreenVsRawSdl(benchmark::State& state)
+// Times two kinds of frame on the same board in one loop: their means in ms and first / second.
+template <class First, class Second>
+void TimeSideBySide(benchmark::State& state, const char* firstName, First first, const char* secondName,
+                    Second second)
 {
     using Clock = std::chrono::steady_clock;
-    OffscreenBoard board;
-    double engine = 0.0, raw = 0.0;
+    double a = 0.0, b = 0.0;
     for (auto _ : state)
     {
         auto t0 = Clock::now();
-        FullFrame();
+        first();
         auto t1 = Clock::now();
-        board.raw->Draw();
+        second();
         auto t2 = Clock::now();
-        engine += std::chrono::duration<double, std::milli>(t1 - t0).count();
-        raw += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        a += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        b += std::chrono::duration<double, std::milli>(t2 - t1).count();
     }
     double n = double(state.iterations());
-    state.counters["engine_ms"] = engine / n;
-    state.counters["raw_ms"] = raw / n;
-    state.counters["ratio"] = raw > 0.0 ? engine / raw : 0.0;
+    state.counters[firstName] = a / n;
+    state.counters[secondName] = b / n;
+    state.counters["ratio"] = b > 0.0 ? a / b : 0.0;
+}
+
+void OffscreenVsRawSdl(benchmark::State& state)
+{
+    OffscreenBoard board;
+    TimeSideBySide(state, "engine_ms", FullFrame, "raw_ms", [&] { board.raw->Draw(); });
 }
 BENCHMARK(OffscreenVsRawSdl)->Unit(benchmark::kMillisecond);
 
 // The same board, alternately left still and drawn in full.
 void StillVsFullFrame(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
     OffscreenBoard board;
-    double still = 0.0, full = 0.0;
     const int64_t keptBefore = Renderer::FramesKept();
-    for (auto _ : state)
-    {
-        auto t0 = Clock::now();
-        Application::Tick(kStep);
-        auto t1 = Clock::now();
-        FullFrame();
-        auto t2 = Clock::now();
-        still += std::chrono::duration<double, std::milli>(t1 - t0).count();
-        full += std::chrono::duration<double, std::milli>(t2 - t1).count();
-    }
-    double n = double(state.iterations());
-    state.counters["still_ms"] = still / n;
-    state.counters["full_ms"] = full / n;
-    state.counters["ratio"] = full > 0.0 ? still / full : 0.0;
-    state.counters["kept"] = double(Renderer::FramesKept() - keptBefore) / n;
+    TimeSideBySide(
+        state, "still_ms", [] { Application::Tick(kStep); }, "full_ms", FullFrame);
+    state.counters["kept"] = double(Renderer::FramesKept() - keptBefore) / double(state.iterations());
 }
 BENCHMARK(StillVsFullFrame)->Unit(benchmark::kMillisecond);
 
