@@ -162,6 +162,7 @@ struct ContentServer::Impl
     std::map<std::string, Collection> documents;
     std::vector<RequestRecord> requests;
     TokenVerifier verifier;
+    std::unique_ptr<BackendService> backend;
 
     bool LoadDocuments(std::string& error);
     // 0 when the request may touch the document, else the status that refuses it.
@@ -364,6 +365,20 @@ void ContentServer::Impl::Routes()
                    AnswerJson(res, 200, list);
                });
 
+    server.Post(R"(/(auth|device|cloud)/.*)",
+                [this](const httplib::Request& req, httplib::Response& res)
+                {
+                    if (!BackendService::Serves(req.path))
+                        return Answer(req, res, 404, "application/json", R"({"error":"not found"})");
+                    BackendService::Request request;
+                    request.path = req.path;
+                    request.body = req.body;
+                    for (const auto& [name, value] : req.headers)
+                        request.headers.emplace_back(name, value);
+                    BackendService::Answer answer = backend->Handle(request);
+                    Answer(req, res, answer.status, "application/json", std::move(answer.body));
+                });
+
     server.Get(R"(/documents/([^/]+)/([^/]+))",
                [this](const httplib::Request& req, httplib::Response& res)
                {
@@ -465,6 +480,11 @@ void ContentServer::Impl::Routes()
 ContentServer::ContentServer(Options options) : _impl(std::make_unique<Impl>())
 {
     _impl->options = std::move(options);
+    BackendService::Options backend;
+    if (!_impl->options.documentsFile.empty())
+        backend.stateFile = _impl->options.documentsFile.parent_path() / "backend_state.json";
+    backend.now = _impl->options.now;
+    _impl->backend = std::make_unique<BackendService>(std::move(backend));
     _impl->Routes();
 }
 
@@ -481,7 +501,7 @@ bool ContentServer::Start(std::string* error)
         IsInside(options.documentsFile, options.contentDir))
         reason = "the documents file " + options.documentsFile.string() +
                  " must lie outside the served folder " + options.contentDir.string();
-    if (!reason.empty() || !_impl->LoadDocuments(reason))
+    if (!reason.empty() || !_impl->LoadDocuments(reason) || !_impl->backend->Load(reason))
     {
         if (error)
             *error = reason;
@@ -567,6 +587,11 @@ std::optional<nlohmann::json> ContentServer::Document(const std::string& collect
     if (document == found->second.end())
         return std::nullopt;
     return document->second;
+}
+
+BackendService& ContentServer::Backend()
+{
+    return *_impl->backend;
 }
 
 std::vector<RequestRecord> ContentServer::Requests() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BackendService.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -44,6 +46,9 @@ struct RequestRecord
 //   POST /documents/<collection>         {"fields": {...}} adds one, answering {"id": "..."}
 //   POST /control/faults                 adds a Fault (its JSON form); /control/faults/clear drops all
 //   GET  /control/requests               the requests served so far
+//   POST /auth/api/v1/..., /device/api/v1/devices, /cloud/api/v1/...  the studio backend and the
+//                                        cloud sign-in (BackendService), its state in
+//                                        "backend_state.json" beside the documents file
 // Documents come from a JSON file of collection -> id -> fields (written back on every change),
 // which lies outside the content folder so that it is never served, or start empty. The players'
 // collection "users" is never listed or added to. Everything is thread-safe: requests are served
@@ -59,6 +64,8 @@ public:
         std::string host = "127.0.0.1";
         // 0: a free port.
         int port = 0;
+        // The backend's clock in Unix seconds; empty: the system clock.
+        std::function<int64_t()> now;
     };
 
     explicit ContentServer(Options options);
@@ -86,6 +93,8 @@ public:
 
     void SetDocument(const std::string& collection, const std::string& id, nlohmann::json fields);
     std::optional<nlohmann::json> Document(const std::string& collection, const std::string& id) const;
+
+    BackendService& Backend();
 
     std::vector<RequestRecord> Requests() const;
     // Requests of that exact path so far.

@@ -22,4 +22,16 @@ nlohmann::ordered_json ToJson(const AttributionAdRevenue& revenue)
                                   {"callbackParameters", ToJson(revenue.callbackParameters)},
                                   {"partnerParameters", ToJson(revenue.partnerParameters)}};
 }
+
+nlohmann::ordered_json ToJson(const AttributionThirdPartySharing& sharing)
+{
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    if (sharing.isEnabled)
+        object["isEnabled"] = *sharing.isEnabled;
+    nlohmann::ordered_json options = nlohmann::ordered_json::object();
+    for (const auto& [partner, values] : sharing.granularOptions)
+        options[partner] = ToJson(values);
+    object["granularOptions"] = std::move(options);
+    return object;
+}
 } // namespace Platform

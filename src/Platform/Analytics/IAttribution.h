@@ -53,6 +53,14 @@ struct AttributionEvent
     AttributionParameters partnerParameters;
 };
 
+// One data-sharing report: granular options per partner (partner -> key -> value); the sharing
+// switch itself is left unset when absent.
+struct AttributionThirdPartySharing
+{
+    std::optional<bool> isEnabled;
+    std::vector<std::pair<std::string, AttributionParameters>> granularOptions;
+};
+
 // The install-attribution service. The three Get* answers arrive on a worker thread.
 class IAttribution
 {
@@ -68,5 +76,6 @@ public:
     virtual void GetSdkVersion(TextCallback callback) = 0;
     virtual void TrackAdRevenue(const AttributionAdRevenue& revenue) = 0;
     virtual void TrackEvent(const AttributionEvent& event) = 0;
+    virtual void TrackThirdPartySharing(const AttributionThirdPartySharing& sharing) = 0;
 };
 } // namespace Platform

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -13,6 +14,25 @@ struct CloudAnalyticsParameter
     std::string name;
     std::variant<std::string, int64_t, double> value;
 };
+
+enum class EConsentType
+{
+    AdStorage,
+    AnalyticsStorage,
+    AdUserData,
+    AdPersonalization,
+};
+
+enum class EConsentStatus
+{
+    Granted,
+    Denied,
+};
+
+using ConsentMap = std::vector<std::pair<EConsentType, EConsentStatus>>;
+
+const char* ToString(EConsentType type);
+const char* ToString(EConsentStatus status);
 
 // The cloud platform's analytics service.
 class ICloudAnalytics
@@ -27,5 +47,7 @@ public:
                           const std::vector<CloudAnalyticsParameter>* parameters) = 0;
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
     virtual void SetUserId(const std::string& userId) = 0;
+    // The user's consent signals, as the consent flow mapped them.
+    virtual void SetConsent(const ConsentMap& consent) = 0;
 };
 } // namespace Platform

@@ -101,6 +101,13 @@ void LocalAttribution::TrackAdRevenue(const AttributionAdRevenue& revenue)
     _file.Append(line);
 }
 
+void LocalAttribution::TrackThirdPartySharing(const AttributionThirdPartySharing& sharing)
+{
+    Json line{{"call", "trackThirdPartySharing"}};
+    line.update(ToJson(sharing));
+    _file.Append(line);
+}
+
 void LocalAttribution::TrackEvent(const AttributionEvent& event)
 {
     Json line{{"call", "trackEvent"}, {"eventToken", event.eventToken}};

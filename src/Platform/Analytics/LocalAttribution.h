@@ -25,6 +25,7 @@ public:
     void GetSdkVersion(TextCallback callback) override;
     void TrackAdRevenue(const AttributionAdRevenue& revenue) override;
     void TrackEvent(const AttributionEvent& event) override;
+    void TrackThirdPartySharing(const AttributionThirdPartySharing& sharing) override;
 
     static constexpr const char* SdkVersion = "5.0.5";
 

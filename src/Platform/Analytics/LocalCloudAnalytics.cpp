@@ -64,4 +64,33 @@ void LocalCloudAnalytics::SetUserId(const std::string& userId)
     line["userId"] = userId;
     _file.Append(line);
 }
+
+void LocalCloudAnalytics::SetConsent(const ConsentMap& consent)
+{
+    Json line = Call("setConsent");
+    for (const auto& [type, status] : consent)
+        line[ToString(type)] = ToString(status);
+    _file.Append(line);
+}
+
+const char* ToString(EConsentType type)
+{
+    switch (type)
+    {
+    case EConsentType::AdStorage:
+        return "AdStorage";
+    case EConsentType::AnalyticsStorage:
+        return "AnalyticsStorage";
+    case EConsentType::AdUserData:
+        return "AdUserData";
+    case EConsentType::AdPersonalization:
+        return "AdPersonalization";
+    }
+    return "AdStorage";
+}
+
+const char* ToString(EConsentStatus status)
+{
+    return status == EConsentStatus::Granted ? "Granted" : "Denied";
+}
 } // namespace Platform

@@ -97,6 +97,11 @@ void RecordingAttribution::TrackEvent(const AttributionEvent& event)
     _recorder->Record(Service, "TrackEvent", std::move(args));
 }
 
+void RecordingAttribution::TrackThirdPartySharing(const AttributionThirdPartySharing& sharing)
+{
+    _recorder->Record(Service, "TrackThirdPartySharing", ToJson(sharing));
+}
+
 void RecordingAttribution::SetAnswerMode(EAnswerMode mode)
 {
     std::lock_guard lock(_mutex);

@@ -27,6 +27,7 @@ public:
     void GetSdkVersion(TextCallback callback) override;
     void TrackAdRevenue(const AttributionAdRevenue& revenue) override;
     void TrackEvent(const AttributionEvent& event) override;
+    void TrackThirdPartySharing(const AttributionThirdPartySharing& sharing) override;
 
     void SetAnswerMode(EAnswerMode mode);
     void SetAdid(std::string adid);

@@ -49,6 +49,14 @@ void RecordingCloudAnalytics::SetUserId(const std::string& userId)
     _recorder->Record(Service, "SetUserId", Json{{"userId", userId}});
 }
 
+void RecordingCloudAnalytics::SetConsent(const ConsentMap& consent)
+{
+    Json args = Json::object();
+    for (const auto& [type, status] : consent)
+        args[ToString(type)] = ToString(status);
+    _recorder->Record(Service, "SetConsent", std::move(args));
+}
+
 void RecordingCloudAnalytics::FailOn(const std::string& eventName)
 {
     std::lock_guard lock(_mutex);

@@ -21,6 +21,7 @@ public:
     void LogEvent(const std::string& name, const std::vector<CloudAnalyticsParameter>* parameters) override;
     void SetUserProperty(const std::string& name, const std::string& value) override;
     void SetUserId(const std::string& userId) override;
+    void SetConsent(const ConsentMap& consent) override;
 
     void FailOn(const std::string& eventName);
     CallRecorder& Recorder() { return *_recorder; }

@@ -1,5 +1,8 @@
 #include "Vorn.Runtime/Utils/NetworkUtil.h"
 
+#include "Platform/Network/ConnectivityPlatform.h"
+#include "Vorn.Runtime/Network/NetworkStatusMonitor.h"
+
 #include <mutex>
 
 namespace Vorn
@@ -17,7 +20,10 @@ bool NetworkUtil::IsNetAvailable()
         std::lock_guard lock(gMutex);
         probe = gProbe;
     }
-    return probe ? probe() : true;
+    if (probe)
+        return probe();
+    auto state = Platform::ConnectivityPlatform::Plugin()->CheckNetConnectivity();
+    return Network::NetworkStatusMonitor::StatusFromList(state) != "none";
 }
 
 void NetworkUtil::SetReachabilityProbe(std::function<bool()> probe)

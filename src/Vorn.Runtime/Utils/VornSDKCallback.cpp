@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/MainThreadQueue.h"
+#include "Platform/Settings/NativeMessages.h"
 #include "Vorn.Runtime/Log/Log.h"
 
 #include <algorithm>
@@ -16,6 +17,13 @@ VornSDKCallback* VornSDKCallback::Instance()
         Engine::GameObject* object = Engine::GameObject::Create(ObjectName);
         Engine::GameObject::DontDestroyOnLoad(object);
         _instance = Engine::Handle<VornSDKCallback>(object->AddComponent<VornSDKCallback>());
+        // Plugins answer by name; only this object and method are served.
+        Platform::NativeMessages::SetReceiver(
+            [](const std::string& objectName, const std::string& method, const std::string& message)
+            {
+                if (objectName == ObjectName && method == MethodName)
+                    Post(message);
+            });
     }
     return _instance.Get();
 }
