@@ -55,6 +55,7 @@ public:
     }
     void SetUserProperty(const std::string&, const std::string&) override {}
     void SetUserId(const std::string&) override {}
+    void SetConsent(const Platform::ConsentMap&) override {}
 };
 
 class CountingCrash : public Platform::ICrashReporting
@@ -84,6 +85,7 @@ public:
     {
         tally.Add(event.eventToken.size() + event.callbackParameters.size());
     }
+    void TrackThirdPartySharing(const Platform::AttributionThirdPartySharing&) override {}
 };
 
 class CountingSocial : public Platform::ISocialKit

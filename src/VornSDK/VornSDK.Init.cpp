@@ -517,7 +517,7 @@ void VornSDK::Reset()
     SetIsServiceReady(false);
     SetServicesConfig(std::nullopt);
     SetRemoteConfigManager(nullptr);
-    Detail::CoreServices::SetCloudStart(nullptr);
+    Detail::CoreServices::Reset();
     if (g_instance)
         Engine::GameObject::Destroy(g_instance->GetGameObject());
     g_instance.Reset();

@@ -6,6 +6,8 @@
 #include "Engine/Storage/PreferenceStore.h"
 #include "GameServices/GameServiceHooks.h"
 #include "GameServices/VornSDKService.h"
+#include "Platform/Cloud/CloudServices.h"
+#include "Platform/Cloud/LocalCloudServices.h"
 #include "Platform/RemoteConfig/ScriptedRemoteConfigService.h"
 #include "Support/LogCapture.h"
 #include "Vorn.Runtime/Identity/ZEBConfig.h"
@@ -44,9 +46,14 @@ protected:
         Vorn::RemoteConfigPlatform::SetService(remote);
         Vorn::Detail::CoreServices::SetCloudStart([this](CloudStartCallbacks callbacks)
                                                   { cloudStarts.push_back(std::move(callbacks)); });
+        // The push token is the test's to give: the messaging double never answers.
+        auto messaging = std::make_shared<Platform::ScriptedCloudMessaging>();
+        messaging->SetMode(Platform::EAnswerMode::Never);
+        Platform::CloudServices::SetMessaging(messaging);
     }
     void TearDown() override
     {
+        Platform::CloudServices::Reset();
         VornSDKService::Instance().Reset();
         VornSDK::Reset();
         VornFramework::GameServiceHooks::Install({});
@@ -167,15 +174,19 @@ TEST_F(VornSDKServiceStartTest, TheNotificationPromptAsksFromLevelTwoUntilAToken
         VornSDKService::SetHasPushTokenReceived(c.tokenReceived);
         size_t before = log.CountContaining("[Game][SDK] --- GetNotificationStatus:");
         VornSDKService::CheckNotificationOnLevelEnd(c.level);
+        // The OS answers the permission request on a later frame.
+        Frames(1);
         EXPECT_EQ(log.CountContaining("[Game][SDK] --- GetNotificationStatus:") - before, c.asks ? 1u : 0u)
             << c.level;
     }
     // An answer without a push token leaves the flag down, so the next level asks again.
     VornSDKService::SetHasPushTokenReceived(false);
     VornSDKService::CheckNotificationOnLevelEnd(3);
+    Frames(1);
     EXPECT_FALSE(VornSDKService::HasPushTokenReceived());
     Vorn::ZEBConfig::SetFIREBASE_PUSH_TOKEN("push-secret-token");
     VornSDKService::CheckNotificationOnLevelEnd(3);
+    Frames(1);
     EXPECT_TRUE(VornSDKService::HasPushTokenReceived());
     EXPECT_EQ(log.CountContaining("push-secret-token"), 0u);
 }

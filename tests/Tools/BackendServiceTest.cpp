@@ -119,7 +119,10 @@ TEST_F(BackendServiceTest, RequestsWithoutWhatTheyNeedAreRefused)
         {"/auth/api/v1/tokens/provider/secret", std::string(70 * 1024, ' '), {}, 413},
         {"/device/api/v1/devices", "[]", {{"X-ACCESS-TOKEN", user["token"]}}, 400},
         {"/device/api/v1/devices", R"({"deviceToken":"p"})", {{"X-ACCESS-TOKEN", user["token"]}}, 200},
-        {"/auth/api/v1/renewals/token", "", {{"X-UID", "someone-else"}, {"X-ACCESS-TOKEN", user["token"]}}, 401},
+        {"/auth/api/v1/renewals/token",
+         "",
+         {{"X-UID", "someone-else"}, {"X-ACCESS-TOKEN", user["token"]}},
+         401},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Post(c.path, c.body, c.headers).status, c.status) << c.path << " " << c.body.substr(0, 40);

@@ -1,8 +1,8 @@
 #include "BackendService.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -90,10 +90,11 @@ struct User
 std::string BackendService::Request::Header(const std::string& name) const
 {
     for (const auto& [key, value] : headers)
-        if (key.size() == name.size() &&
-            std::equal(key.begin(), key.end(), name.begin(),
-                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
-                                                   std::tolower(static_cast<unsigned char>(b)); }))
+        if (key.size() == name.size() && std::equal(key.begin(), key.end(), name.begin(),
+                                                    [](char a, char b) {
+                                                        return std::tolower(static_cast<unsigned char>(a)) ==
+                                                               std::tolower(static_cast<unsigned char>(b));
+                                                    }))
             return value;
     return {};
 }
@@ -149,7 +150,8 @@ struct BackendService::Impl
     {
         std::string token = RandomToken(24);
         std::string digest = Digest(token);
-        int64_t lifetime = kind == ETokenKind::Access ? options.accessTokenSeconds : options.customTokenSeconds;
+        int64_t lifetime =
+            kind == ETokenKind::Access ? options.accessTokenSeconds : options.customTokenSeconds;
         std::string& current = kind == ETokenKind::Access ? user.accessDigest : user.customDigest;
         if (kind != ETokenKind::Session)
         {
@@ -160,7 +162,8 @@ struct BackendService::Impl
         return token;
     }
 
-    Json TokenData(const User& user, bool newUser, const std::string& token, const std::string& customToken) const
+    Json TokenData(const User& user, bool newUser, const std::string& token,
+                   const std::string& customToken) const
     {
         return Json{{"data",
                      {{"uid", user.uid},
@@ -186,7 +189,8 @@ bool BackendService::Impl::Load(std::string& error)
         return true;
     std::ifstream in(options.stateFile);
     Json json = Json::parse(in, nullptr, false);
-    if (!json.is_object() || !json.value("users", Json()).is_object() || !json.value("tokens", Json()).is_object())
+    if (!json.is_object() || !json.value("users", Json()).is_object() ||
+        !json.value("tokens", Json()).is_object())
     {
         error = options.stateFile.string() + " is not a backend state";
         return false;
@@ -195,9 +199,9 @@ bool BackendService::Impl::Load(std::string& error)
     {
         nextUidInt = json.value("nextUidInt", nextUidInt);
         for (auto& [digest, value] : json["users"].items())
-            users[digest] = User{value.at("uid").get<std::string>(), value.at("uidInt").get<int64_t>(),
-                                 value.at("createdAt").get<int64_t>(),  value.value("access", std::string()),
-                                 value.value("custom", std::string()),  value.value("device", Json())};
+            users[digest] = User{value.at("uid").get<std::string>(),   value.at("uidInt").get<int64_t>(),
+                                 value.at("createdAt").get<int64_t>(), value.value("access", std::string()),
+                                 value.value("custom", std::string()), value.value("device", Json())};
         for (auto& [digest, value] : json["tokens"].items())
             tokens[digest] = Token{value.at("uid").get<std::string>(),
                                    static_cast<ETokenKind>(value.at("kind").get<int>()),
@@ -217,9 +221,12 @@ void BackendService::Impl::Save() const
         return;
     Json json{{"nextUidInt", nextUidInt}, {"users", Json::object()}, {"tokens", Json::object()}};
     for (const auto& [digest, user] : users)
-        json["users"][digest] = Json{{"uid", user.uid},           {"uidInt", user.uidInt},
-                                     {"createdAt", user.createdAt}, {"access", user.accessDigest},
-                                     {"custom", user.customDigest}, {"device", user.device}};
+        json["users"][digest] = Json{{"uid", user.uid},
+                                     {"uidInt", user.uidInt},
+                                     {"createdAt", user.createdAt},
+                                     {"access", user.accessDigest},
+                                     {"custom", user.customDigest},
+                                     {"device", user.device}};
     for (const auto& [digest, token] : tokens)
         json["tokens"][digest] =
             Json{{"uid", token.uid}, {"kind", static_cast<int>(token.kind)}, {"expiresAt", token.expiresAt}};
@@ -241,8 +248,8 @@ BackendService::Answer BackendService::Impl::SignIn(const Request& request)
         return Reply(400, Error("X-APP-ID is missing"));
     Json body = Json::parse(request.body, nullptr, false);
     auto secret = body.is_object() ? body.find("secret") : body.end();
-    if (!body.is_object() || secret == body.end() || !secret->is_string() || secret->get<std::string>().empty() ||
-        secret->get<std::string>().size() > kMaxSecretBytes)
+    if (!body.is_object() || secret == body.end() || !secret->is_string() ||
+        secret->get<std::string>().empty() || secret->get<std::string>().size() > kMaxSecretBytes)
         return Reply(400, Error("expected {\"secret\": <device id>}"));
     std::string key = Digest(secret->get<std::string>());
     bool newUser = !users.count(key);
@@ -322,8 +329,8 @@ bool BackendService::Load(std::string& error)
 
 bool BackendService::Serves(const std::string& path)
 {
-    return path == kSecretPath || path == kRenewTokenPath || path == kRenewCustomPath || path == kDevicePath ||
-           path == kCloudSignInPath;
+    return path == kSecretPath || path == kRenewTokenPath || path == kRenewCustomPath ||
+           path == kDevicePath || path == kCloudSignInPath;
 }
 
 BackendService::Answer BackendService::Handle(const Request& request)

@@ -49,7 +49,8 @@ CloudSignInResult ReadAnswer(const Engine::HttpResponse& response)
 } // namespace
 
 LocalCloudAuth::LocalCloudAuth(std::string serviceRoot)
-    : _serviceRoot(serviceRoot.empty() ? Engine::LaunchOptions::Current().contentHost : std::move(serviceRoot))
+    : _serviceRoot(serviceRoot.empty() ? Engine::LaunchOptions::Current().contentHost
+                                       : std::move(serviceRoot))
 {
     if (!_serviceRoot.empty() && _serviceRoot.back() != '/')
         _serviceRoot += '/';

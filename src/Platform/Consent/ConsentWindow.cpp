@@ -29,7 +29,8 @@ Engine::GameObject* Place(Engine::GameObject* object, Engine::Vector2 anchorMin,
 
 Engine::Text* Label(Engine::GameObject* parent, const char* text, int size, Engine::Color color)
 {
-    auto* label = Place(Engine::GameObject::Create("Label", parent), {0, 0}, {1, 1})->AddComponent<Engine::Text>();
+    auto* label =
+        Place(Engine::GameObject::Create("Label", parent), {0, 0}, {1, 1})->AddComponent<Engine::Text>();
     label->SetText(text);
     label->SetFontSize(size);
     label->SetColor(color);
@@ -49,9 +50,11 @@ void ConsentWindow::Show(std::function<void(bool accepted)> onAnswer)
     // The dimmed backdrop catches every tap meant for the game behind it.
     root->AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.6f});
 
-    Engine::GameObject* panel = Place(Engine::GameObject::Create("Panel", root), {0.08f, 0.3f}, {0.92f, 0.7f});
+    Engine::GameObject* panel =
+        Place(Engine::GameObject::Create("Panel", root), {0.08f, 0.3f}, {0.92f, 0.7f});
     panel->AddComponent<Engine::Image>()->SetColor(Engine::Color::White());
-    Engine::GameObject* message = Place(Engine::GameObject::Create("Message", panel), {0.06f, 0.35f}, {0.94f, 0.95f});
+    Engine::GameObject* message =
+        Place(Engine::GameObject::Create("Message", panel), {0.06f, 0.35f}, {0.94f, 0.95f});
     Label(message,
           "We and our partners use your data to show ads and to measure and improve the game. "
           "Do you agree?",
@@ -81,10 +84,12 @@ void ConsentWindow::Show(std::function<void(bool accepted)> onAnswer)
                               {"Accept", {0.54f, 0.06f}, {0.94f, 0.28f}, {0.16f, 0.55f, 0.3f, 1}, true}};
     for (const Choice& choice : choices)
     {
-        Engine::GameObject* button = Place(Engine::GameObject::Create(choice.text, panel), choice.min, choice.max);
+        Engine::GameObject* button =
+            Place(Engine::GameObject::Create(choice.text, panel), choice.min, choice.max);
         button->AddComponent<Engine::Image>()->SetColor(choice.color);
         bool accepted = choice.accepted;
-        button->AddComponent<Engine::Button>()->OnClick().AddListener([answer, accepted] { answer(accepted); });
+        button->AddComponent<Engine::Button>()->OnClick().AddListener([answer, accepted]
+                                                                      { answer(accepted); });
         Label(button, choice.text, 48, Engine::Color::White());
     }
 }

@@ -17,7 +17,8 @@ namespace Platform
 bool EeaRegions::Contains(std::string_view region)
 {
     std::string lower(region);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return std::find(Codes.begin(), Codes.end(), lower) != Codes.end();
 }
 
@@ -31,13 +32,14 @@ void LocalConsentPlugin::InitSDK(const std::string& objectName, const std::strin
 bool LocalConsentPlugin::IsInsideEea(const std::string& deviceId, int debugGeography)
 {
     auto testDevices = PlatformSettings::Texts("consent_test_devices");
-    bool testDevice = !deviceId.empty() &&
-                      std::find(testDevices.begin(), testDevices.end(), deviceId) != testDevices.end();
+    bool testDevice =
+        !deviceId.empty() && std::find(testDevices.begin(), testDevices.end(), deviceId) != testDevices.end();
     if (testDevice && debugGeography == 1)
         return true;
     if (testDevice && debugGeography == 2)
         return false;
-    std::string region = PlatformSettings::Text("consent_region", DesktopEnvironment::CurrentLocale().country);
+    std::string region =
+        PlatformSettings::Text("consent_region", DesktopEnvironment::CurrentLocale().country);
     return EeaRegions::Contains(region);
 }
 
@@ -90,6 +92,8 @@ void LocalConsentPlugin::Answer(std::string message)
         objectName = _objectName;
         callbackName = _callbackName;
     }
+    if (!_answerFromWorker)
+        return NativeMessages::Send(objectName, callbackName, message);
     _worker.Post([objectName, callbackName, message = std::move(message)]
                  { NativeMessages::Send(objectName, callbackName, message); });
 }

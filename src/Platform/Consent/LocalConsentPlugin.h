@@ -30,7 +30,7 @@ public:
     static bool IsInsideEea(const std::string& deviceId, int debugGeography);
 
 protected:
-    // Sends the message to the names given at InitSDK, from the plugin thread.
+    // Sends the message to the names given at InitSDK (from the plugin thread when asked to).
     void Answer(std::string message);
     static std::string GdprMessage(int status, const std::string& msg);
     void AnswerObtained(bool accepted);
@@ -39,6 +39,7 @@ protected:
     std::string _objectName;
     std::string _callbackName;
     std::string _purposes;
+    bool _answerFromWorker = false;
 
 private:
     // The window's answer reaches only a plugin that still stands.
@@ -47,10 +48,11 @@ private:
 };
 
 // Test double: a chosen answer (status, message, purposes), a raw message instead, no answer
-// at all, or a failing InitSDK; counts the requests.
+// at all, or a failing InitSDK; counts the requests. It answers from its own thread.
 class ScriptedConsentPlugin : public LocalConsentPlugin
 {
 public:
+    ScriptedConsentPlugin() { _answerFromWorker = true; }
     void SetAnswer(int status, std::string msg, std::string purposes);
     void SetRawAnswer(std::string message);
     void SetSilent(bool silent);

@@ -12,7 +12,8 @@ std::vector<std::string> StateFor(bool offline)
 }
 } // namespace
 
-LocalConnectivityPlugin::LocalConnectivityPlugin() : _state(StateFor(PlatformSettings::Bool("offline", false)))
+LocalConnectivityPlugin::LocalConnectivityPlugin()
+    : _state(StateFor(PlatformSettings::Bool("offline", false)))
 {
 }
 

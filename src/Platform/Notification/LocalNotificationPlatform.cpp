@@ -14,21 +14,20 @@ constexpr const char* kPostPermission = "android.permission.POST_NOTIFICATIONS";
 
 LocalNotificationPlatform::LocalNotificationPlatform()
     : _apiLevel(PlatformSettings::Int("notification_api_level", 33)),
-      _answer(PlatformSettings::Text("notification_answer", "granted") == "denied" ? EPermissionAnswer::Denied
-                                                                                   : EPermissionAnswer::Granted)
+      _answer(PlatformSettings::Text("notification_answer", "granted") == "denied"
+                  ? EPermissionAnswer::Denied
+                  : EPermissionAnswer::Granted)
 {
 }
 
-void LocalNotificationPlatform::Initialize()
-{
-}
+void LocalNotificationPlatform::Initialize() {}
 
 std::string LocalNotificationPlatform::UserPermissionToPost()
 {
     std::lock_guard lock(_mutex);
-    // Below the runtime permission's API level posting needs no permission.
+    // Below the runtime permission's API level posting needs no permission, only a channel.
     if (_apiLevel < 33)
-        return "allowed";
+        return _channels.empty() ? "not_determined" : "allowed";
     if (!_given)
         return "not_determined";
     return *_given == EPermissionAnswer::Granted ? "allowed" : "denied";
@@ -52,7 +51,8 @@ bool LocalNotificationPlatform::HasUserAuthorizedPermission(const std::string& p
     return permission == kPostPermission && _given == EPermissionAnswer::Granted;
 }
 
-void LocalNotificationPlatform::RequestUserPermission(const std::string& permission, PermissionCallback callback)
+void LocalNotificationPlatform::RequestUserPermission(const std::string& permission,
+                                                      PermissionCallback callback)
 {
     EPermissionAnswer answer;
     {

@@ -12,7 +12,8 @@ std::mutex gMutex;
 NativeMessages::Receiver gReceiver;
 } // namespace
 
-void NativeMessages::Send(const std::string& objectName, const std::string& method, const std::string& message)
+void NativeMessages::Send(const std::string& objectName, const std::string& method,
+                          const std::string& message)
 {
     Receiver receiver;
     {

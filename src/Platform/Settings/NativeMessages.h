@@ -11,8 +11,8 @@ namespace Platform
 class NativeMessages
 {
 public:
-    using Receiver =
-        std::function<void(const std::string& objectName, const std::string& method, const std::string& message)>;
+    using Receiver = std::function<void(const std::string& objectName, const std::string& method,
+                                        const std::string& message)>;
 
     static void Send(const std::string& objectName, const std::string& method, const std::string& message);
     static void SetReceiver(Receiver receiver);

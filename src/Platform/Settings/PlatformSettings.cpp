@@ -3,10 +3,10 @@
 #include "Engine/Debug.h"
 #include "Engine/Storage/PersistentData.h"
 
-#include <filesystem>
-#include <fstream>
 #include <climits>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -33,7 +33,8 @@ void LoadLocked()
         return;
     if (std::filesystem::file_size(file, ec) > kMaxFileBytes)
     {
-        Engine::Debug::LogError(std::string("[Platform] ") + PlatformSettings::FileName + " is too large; not read");
+        Engine::Debug::LogError(std::string("[Platform] ") + PlatformSettings::FileName +
+                                " is too large; not read");
         return;
     }
     std::ifstream in(file);

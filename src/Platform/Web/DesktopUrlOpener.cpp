@@ -17,7 +17,8 @@ bool CheckOpenableLink(const std::string& url, std::string& reason)
         return false;
     }
     std::string scheme = url.substr(0, std::min(url.size(), size_t{7}));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (scheme == "mailto:")
     {
         if (url.size() == 7)
@@ -35,7 +36,8 @@ bool DesktopUrlOpener::OpenURL(const std::string& url)
     std::string reason;
     if (!CheckOpenableLink(url, reason))
     {
-        Engine::Debug::LogError("[Platform] the link " + WebAddress::ForLog(url) + " is not opened: " + reason);
+        Engine::Debug::LogError("[Platform] the link " + WebAddress::ForLog(url) +
+                                " is not opened: " + reason);
         return false;
     }
     return Launch(url);

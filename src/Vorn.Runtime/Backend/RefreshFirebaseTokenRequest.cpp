@@ -18,8 +18,8 @@ std::string RefreshFirebaseTokenRequest::RequestURL() const
 
 std::optional<Engine::HttpRequest> RefreshFirebaseTokenRequest::CreateRequest()
 {
-    Engine::Debug::Log("[SDK] --- RefreshFirebaseTokenRequest ::  AppID: " + SecretText::Mask(ZEBConfig::ZEB_X_APP_ID()) +
-                       "    UID: " + ZEBConfig::ZEB_UID());
+    Engine::Debug::Log("[SDK] --- RefreshFirebaseTokenRequest ::  AppID: " +
+                       SecretText::Mask(ZEBConfig::ZEB_X_APP_ID()) + "    UID: " + ZEBConfig::ZEB_UID());
     Engine::HttpRequest request;
     request.method = Engine::EHttpMethod::Post;
     request.url = RequestURL();

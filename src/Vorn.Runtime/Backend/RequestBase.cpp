@@ -40,7 +40,8 @@ const char* ResultName(Engine::EHttpError error)
     return "ConnectionError";
 }
 
-Engine::Routine SendingRoutine(Engine::HttpRequest http, std::function<void(const Engine::HttpResponse&)> onEnded)
+Engine::Routine SendingRoutine(Engine::HttpRequest http,
+                               std::function<void(const Engine::HttpResponse&)> onEnded)
 {
     auto pending = std::make_shared<PendingTry>();
     Engine::HttpClient::Default().Send(std::move(http),
@@ -49,7 +50,10 @@ Engine::Routine SendingRoutine(Engine::HttpRequest http, std::function<void(cons
                                            pending->response = response;
                                            pending->done = true;
                                        });
-    co_await Engine::WaitUntil{[pending] { return pending->done; }};
+    // Frame by frame: a temporary with a destructor inside a co_await expression is
+    // miscompiled by g++ 12.
+    while (!pending->done)
+        co_await Engine::WaitFrames{1};
     onEnded(pending->response);
 }
 
@@ -112,8 +116,9 @@ void RequestBase::Send()
     request->timeoutMs = _timeOut * 1000;
     request->connectTimeoutMs = std::min(request->connectTimeoutMs, request->timeoutMs);
     request->maxBytes = MaxResponseBytes;
-    CoroutineHelper::Instance()->Begin(SendingRoutine(
-        std::move(*request), [self = shared_from_this()](const Engine::HttpResponse& r) { self->OnTryEnded(r); }));
+    CoroutineHelper::Instance()->Begin(
+        SendingRoutine(std::move(*request),
+                       [self = shared_from_this()](const Engine::HttpResponse& r) { self->OnTryEnded(r); }));
 }
 
 void RequestBase::OnTryEnded(const Engine::HttpResponse& response)
@@ -154,8 +159,8 @@ void RequestBase::OnTryEnded(const Engine::HttpResponse& response)
 void RequestBase::OnTryFailed(long status, const std::string& result, const std::string& error)
 {
     ++_currentRetryTimes;
-    LogExtension::LogError(*this, "{0} reqeust fail. /n [responseCode:{1}, result:{2}, error:{3}]", RequestURL(),
-                           status, result, error);
+    LogExtension::LogError(*this, "{0} reqeust fail. /n [responseCode:{1}, result:{2}, error:{3}]",
+                           RequestURL(), status, result, error);
     if (_retryTimes >= 1 && _currentRetryTimes >= _retryTimes)
     {
         LogExtension::LogError(*this, "{0}{1} 请求超出重试次数限制，请求失败", TAG, RequestURL());

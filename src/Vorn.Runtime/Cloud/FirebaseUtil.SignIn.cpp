@@ -8,8 +8,8 @@
 #include "Vorn.Runtime/Cloud/Internal/FirebaseState.h"
 #include "Vorn.Runtime/Identity/ZEBConfig.h"
 #include "Vorn.Runtime/Log/Log.h"
-#include "Vorn.Runtime/Utils/GuardedCall.h"
 #include "Vorn.Runtime/Services/VornDeviceInfoUploader.h"
+#include "Vorn.Runtime/Utils/GuardedCall.h"
 #include "Vorn.Runtime/Utils/NetworkUtil.h"
 #include "Vorn.Runtime/Utils/TimeUtil.h"
 
@@ -171,12 +171,13 @@ void FirebaseUtil::LoginFirebaseWithToken(LoginCallback completion, std::string 
     if (!token.empty() && NetworkUtil::IsNetAvailable())
     {
         int generation = State().generation;
-        auth->SignInWithCustomToken(token,
-                                    [completion, token, autoRetry, generation](const Platform::CloudSignInResult& result)
-                                    {
-                                        if (generation == State().generation)
-                                            OnSignInResult(completion, token, autoRetry, result);
-                                    });
+        auth->SignInWithCustomToken(
+            token,
+            [completion, token, autoRetry, generation](const Platform::CloudSignInResult& result)
+            {
+                if (generation == State().generation)
+                    OnSignInResult(completion, token, autoRetry, result);
+            });
         return;
     }
     if (!autoRetry)

@@ -130,7 +130,8 @@ void OnDependencies(Platform::EDependencyStatus status)
     }
     else
     {
-        Log::E(FirebaseUtil::TAG, "Could not resolve all Firebase dependencies: {0}", Platform::ToString(status));
+        Log::E(FirebaseUtil::TAG, "Could not resolve all Firebase dependencies: {0}",
+               Platform::ToString(status));
     }
     bool ready = state.ready;
     GuardedCall(State().onDepsCheckResult, ready);
@@ -177,8 +178,8 @@ void FetchToken()
 }
 } // namespace
 
-void FirebaseUtil::Init(BoolCallback onDepsCheckResult, TextCallback onGetFirebaseId, BoolCallback onGetVornUIDResult,
-                        LoginCallback onFirebaseLoginResult)
+void FirebaseUtil::Init(BoolCallback onDepsCheckResult, TextCallback onGetFirebaseId,
+                        BoolCallback onGetVornUIDResult, LoginCallback onFirebaseLoginResult)
 {
     auto& state = State();
     if (state.initCalled)
@@ -254,8 +255,11 @@ void FirebaseUtil::LogMessage(const std::string& text)
 void FirebaseUtil::LogException(const std::exception& exception)
 {
     if (IsFirebaseInitialized())
-        Detail::Guarded([&]
-                        { AnalyticsPlatform::CrashReporting()->RecordException(TypeName::Of(typeid(exception)), exception.what()); });
+        Detail::Guarded(
+            [&] {
+                AnalyticsPlatform::CrashReporting()->RecordException(TypeName::Of(typeid(exception)),
+                                                                     exception.what());
+            });
 }
 
 float FirebaseUtil::SignInRetryDelay()

@@ -34,8 +34,8 @@ public:
     static constexpr int RetryWaitSeconds = 10;
 
     // Once per run.
-    static void Init(BoolCallback onDepsCheckResult, TextCallback onGetFirebaseId, BoolCallback onGetVornUIDResult,
-                     LoginCallback onFirebaseLoginResult);
+    static void Init(BoolCallback onDepsCheckResult, TextCallback onGetFirebaseId,
+                     BoolCallback onGetVornUIDResult, LoginCallback onFirebaseLoginResult);
     // Asks the platform again when the last check found it unavailable (or has not answered);
     // the dependency-check callback hears the new result, and the start-up runs on success.
     static void RecheckDependencies();

@@ -14,7 +14,8 @@ EventData DmaData(const std::string& purposes, const std::string& result)
 } // namespace
 
 DmaEvent::DmaEvent(const std::string& purposes, const std::string& result)
-    : TrackingEvent("dma_gg", DmaData(purposes, result), EventSetting::FirebaseAndVorn(), EventPriority::Default)
+    : TrackingEvent("dma_gg", DmaData(purposes, result), EventSetting::FirebaseAndVorn(),
+                    EventPriority::Default)
 {
 }
 } // namespace Vorn

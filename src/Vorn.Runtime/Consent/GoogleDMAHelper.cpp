@@ -22,7 +22,8 @@ using Platform::EConsentType;
 
 // The rule's four parts in this order.
 constexpr std::array<EConsentType, 4> kRuleOrder = {EConsentType::AdStorage, EConsentType::AnalyticsStorage,
-                                                    EConsentType::AdPersonalization, EConsentType::AdUserData};
+                                                    EConsentType::AdPersonalization,
+                                                    EConsentType::AdUserData};
 
 std::vector<std::string> Split(const std::string& text, char separator)
 {
@@ -98,15 +99,17 @@ std::string GoogleDMAHelper::DmaResult()
 
 bool GoogleDMAHelper::IsUserInEEACountry(const std::string& purposes, bool)
 {
-    return !purposes.empty() && std::all_of(purposes.begin(), purposes.end(), [](char c) { return c == '0' || c == '1'; });
+    return !purposes.empty() &&
+           std::all_of(purposes.begin(), purposes.end(), [](char c) { return c == '0' || c == '1'; });
 }
 
-void GoogleDMAHelper::SetDMAStatus(const std::string& purposes, const std::string& mapRule, bool enableCountryCheck)
+void GoogleDMAHelper::SetDMAStatus(const std::string& purposes, const std::string& mapRule,
+                                   bool enableCountryCheck)
 {
     if (!IsUserInEEACountry(purposes, enableCountryCheck))
     {
-        Log::I(std::string(VornConsent::Tag) + " --- GoogleDMAHelper:: User is not at EEA countries, purposes: " +
-               purposes);
+        Log::I(std::string(VornConsent::Tag) +
+               " --- GoogleDMAHelper:: User is not at EEA countries, purposes: " + purposes);
         std::string stored = DmaResult();
         if (stored.empty() || stored != NotEea)
         {
@@ -169,7 +172,8 @@ void GoogleDMAHelper::ReportAdjustDMAValue(bool isEEA, const std::string& person
                                        {{"eea", isEEA ? "1" : "0"},
                                         {"ad_personalization", isEEA ? personalization : "1"},
                                         {"ad_user_data", isEEA ? userData : "1"}}});
-    Guarded("the attribution report", [&] { AnalyticsPlatform::Attribution()->TrackThirdPartySharing(sharing); });
+    Guarded("the attribution report",
+            [&] { AnalyticsPlatform::Attribution()->TrackThirdPartySharing(sharing); });
 }
 
 void GoogleDMAHelper::ReportResult(const std::string& purposes, const std::string& result)

@@ -23,16 +23,19 @@ public:
     // Carried for the country check; the EEA decision rests on the purposes text.
     static const std::array<std::string_view, 30>& EEARegionCodes();
 
-    static void SetDMAStatus(const std::string& purposes, const std::string& mapRule, bool enableCountryCheck);
+    static void SetDMAStatus(const std::string& purposes, const std::string& mapRule,
+                             bool enableCountryCheck);
     // The purposes text is non-empty and all "0" and "1".
     static bool IsUserInEEACountry(const std::string& purposes, bool enableCountryCheck);
     // Four parts, for ad storage, analytics storage, ad personalization and ad user data: an
     // empty part or "0" grants; otherwise every "&"-joined purpose number must be given.
-    static Platform::ConsentMap ApplyPurposesRules(const std::vector<bool>& purposes, const std::string& mapRule);
+    static Platform::ConsentMap ApplyPurposesRules(const std::vector<bool>& purposes,
+                                                   const std::string& mapRule);
     // "1"/"0" for ad storage, analytics storage, ad personalization, ad user data.
     static std::string ApplyGoogleMapRule(const Platform::ConsentMap& consent);
     static std::string ApplyVornMapRule(const std::vector<bool>& purposes);
-    static void ReportAdjustDMAValue(bool isEEA, const std::string& personalization, const std::string& userData);
+    static void ReportAdjustDMAValue(bool isEEA, const std::string& personalization,
+                                     const std::string& userData);
     static void ReportResult(const std::string& purposes, const std::string& result);
 
     static std::string DmaResult();

@@ -84,9 +84,11 @@ void Finish(int status)
 void VornConsent::StartConsent(std::function<void(int)> onComplete, const std::string& deviceId,
                                int debugGeography, const std::string& dmaMapRule, bool enableCountryCheck)
 {
-    Log::I("", "{0} --- VornConsent::StartConsent [{1}] - deviceId:[{2}]  debugGeography:[{3}]  dmaMapRule:[{4}]  "
-               "enableCountryCheck:[{5}]",
-           Tag, Version, deviceId, debugGeography, dmaMapRule, enableCountryCheck);
+    Log::I(
+        "",
+        "{0} --- VornConsent::StartConsent [{1}] - deviceId:[{2}]  debugGeography:[{3}]  dmaMapRule:[{4}]  "
+        "enableCountryCheck:[{5}]",
+        Tag, Version, deviceId, debugGeography, dmaMapRule, enableCountryCheck);
     Flow& flow = State();
     flow.mapRule = dmaMapRule;
     flow.handler = std::move(onComplete);

@@ -27,7 +27,8 @@ std::optional<DateTime> ParseShortDateTime(std::string_view text)
     size_t slash1 = date.find('/');
     size_t slash2 = date.find('/', slash1 == std::string_view::npos ? slash1 : slash1 + 1);
     size_t colon = time.find(':');
-    if (slash1 == std::string_view::npos || slash2 == std::string_view::npos || colon == std::string_view::npos)
+    if (slash1 == std::string_view::npos || slash2 == std::string_view::npos ||
+        colon == std::string_view::npos)
         return std::nullopt;
     int month = 0, day = 0, year = 0, hour = 0, minute = 0;
     if (!ReadNumber(date.substr(0, slash1), month) ||

@@ -29,9 +29,7 @@ void LogPlatformFailure(const char* call)
 
 } // namespace
 
-NotificationAgentAndroid::NotificationAgentAndroid() : _package(Platform::NotificationPlatform::Package())
-{
-}
+NotificationAgentAndroid::NotificationAgentAndroid() : _package(Platform::NotificationPlatform::Package()) {}
 
 void NotificationAgentAndroid::Init()
 {
@@ -124,12 +122,13 @@ void NotificationAgentAndroid::RequestPermission(StatusCallback callback)
         }
         Log::I("", "[SDK][Noti] --- #3 SDK {0} :: Ask Post Permission", level);
         std::weak_ptr<int> alive = _alive;
-        _package->RequestUserPermission(Permission,
-                                        [this, alive](const std::string& permission, Platform::EPermissionAnswer answer)
-                                        {
-                                            if (alive.lock())
-                                                OnPermissionAnswer(permission, answer);
-                                        });
+        _package->RequestUserPermission(
+            Permission,
+            [this, alive](const std::string& permission, Platform::EPermissionAnswer answer)
+            {
+                if (alive.lock())
+                    OnPermissionAnswer(permission, answer);
+            });
     }
     catch (...)
     {
@@ -139,7 +138,8 @@ void NotificationAgentAndroid::RequestPermission(StatusCallback callback)
     }
 }
 
-void NotificationAgentAndroid::OnPermissionAnswer(const std::string& permission, Platform::EPermissionAnswer answer)
+void NotificationAgentAndroid::OnPermissionAnswer(const std::string& permission,
+                                                  Platform::EPermissionAnswer answer)
 {
     if (permission != Permission)
         return;

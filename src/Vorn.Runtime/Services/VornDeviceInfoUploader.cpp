@@ -28,12 +28,18 @@ void VornDeviceInfoUploader::Upload(Callback onUploadSuccess)
 {
     if (onUploadSuccess)
         AddOnUploadSuccess(std::move(onUploadSuccess));
-    if (_requesting || _pending.IsRunning())
+    if (_requesting || _retry.IsRunning())
         return;
     if (IsReady())
+    {
+        // What the device waited for has come: no need to sit out the rest of the wait.
+        Stop(_wait);
         Send();
-    else
+    }
+    else if (!_wait.IsRunning())
+    {
         WaitUntilReady();
+    }
 }
 
 int VornDeviceInfoUploader::AddOnUploadSuccess(Callback callback)
@@ -106,7 +112,7 @@ void VornDeviceInfoUploader::RetryLater()
     auto delay = static_cast<int>(std::pow(BaseDelaySeconds, _retryCount));
     ++_retryCount;
     Log::I(TAG, "Upload device ino will retry after {0} seconds, retry: {1}", delay, _retryCount);
-    _pending = CoroutineHelper::Instance()->StartDelayed(static_cast<float>(delay), [this] { Send(); });
+    _retry = CoroutineHelper::Instance()->StartDelayed(static_cast<float>(delay), [this] { Send(); });
 }
 
 void VornDeviceInfoUploader::WaitUntilReady()
@@ -115,27 +121,28 @@ void VornDeviceInfoUploader::WaitUntilReady()
     auto delay = static_cast<int>(std::pow(BaseDelaySeconds, std::min(_waitCount, MaxRetryTimes - 1)));
     ++_waitCount;
     Log::I(TAG, "Device info is not ready, will check again after {0} seconds", delay);
-    _pending = CoroutineHelper::Instance()->StartDelayed(static_cast<float>(delay),
-                                                         [this]
-                                                         {
-                                                             _pending = {};
-                                                             if (IsReady())
-                                                                 Send();
-                                                             else
-                                                                 WaitUntilReady();
-                                                         });
+    _wait = CoroutineHelper::Instance()->StartDelayed(static_cast<float>(delay),
+                                                      [this]
+                                                      {
+                                                          _wait = {};
+                                                          if (IsReady())
+                                                              Send();
+                                                          else
+                                                              WaitUntilReady();
+                                                      });
 }
 
-void VornDeviceInfoUploader::StopPending()
+void VornDeviceInfoUploader::Stop(Engine::RoutineHandle& handle)
 {
-    if (_pending.IsRunning() && CoroutineHelper::InstanceExists())
-        CoroutineHelper::Instance()->Stop(_pending);
-    _pending = {};
+    if (handle.IsRunning() && CoroutineHelper::InstanceExists())
+        CoroutineHelper::Instance()->Stop(handle);
+    handle = {};
 }
 
 void VornDeviceInfoUploader::Reset()
 {
-    StopPending();
+    Stop(_wait);
+    Stop(_retry);
     ++_generation;
     _retryCount = 0;
     _waitCount = 0;

@@ -11,7 +11,8 @@ namespace Vorn
 // Sends the device record to the backend when the push token arrives and when push
 // notifications are switched, retrying after failures 1, 2, 4, 8 and 16 s later (five retries
 // for the whole run). While the device is not ready (no network, user id or push token) it waits,
-// with the same growing pauses, instead of sending. Main thread.
+// with the same growing pauses, instead of sending; an upload asked once it is ready sends at
+// once. Main thread.
 class VornDeviceInfoUploader
 {
 public:
@@ -44,7 +45,7 @@ private:
     void OnFailure();
     void RetryLater();
     void WaitUntilReady();
-    void StopPending();
+    static void Stop(Engine::RoutineHandle& handle);
 
     int _retryCount = 0;
     int _waitCount = 0;
@@ -52,7 +53,9 @@ private:
     bool _requesting = false;
     std::vector<std::pair<int, Callback>> _onSuccess;
     int _nextId = 1;
-    Engine::RoutineHandle _pending;
+    // The pause after a failed send, and the wait of a device not ready yet.
+    Engine::RoutineHandle _retry;
+    Engine::RoutineHandle _wait;
     // Requests in flight answer only the run they were sent in.
     int _generation = 0;
 };

@@ -16,7 +16,8 @@ void VornRating::ShowRating()
     Instance().StartReview();
 }
 
-void VornRating::SetEmailFeedback(const std::string& email, const std::string& subject, const std::string& body)
+void VornRating::SetEmailFeedback(const std::string& email, const std::string& subject,
+                                  const std::string& body)
 {
     Instance().SendEmail(email, subject, body);
 }
@@ -36,7 +37,8 @@ void VornRating::StartReview()
                 EndReview(false);
                 return;
             }
-            Platform::WebPlatform::Review()->LaunchReviewFlow(*info, [this](bool result) { EndReview(result); });
+            Platform::WebPlatform::Review()->LaunchReviewFlow(*info,
+                                                              [this](bool result) { EndReview(result); });
         });
 }
 
@@ -49,7 +51,8 @@ void VornRating::EndReview(bool result)
 
 void VornRating::SendEmail(const std::string& email, const std::string& subject, const std::string& body)
 {
-    std::string link = "mailto:" + email + "?subject=" + EscapeUrl(subject.empty() ? GetDefaultMailTitle() : subject) +
+    std::string link = "mailto:" + email +
+                       "?subject=" + EscapeUrl(subject.empty() ? GetDefaultMailTitle() : subject) +
                        "&body=" + EscapeUrl(body.empty() ? GetDefaultMailBody() : body);
     Log::I("Send Emailto:" + link);
     Platform::WebPlatform::UrlOpener()->OpenURL(link);
@@ -64,8 +67,8 @@ std::string VornRating::GetDefaultMailBody() const
 {
     Platform::DesktopEnvironment::Kernel kernel = Platform::DesktopEnvironment::CurrentKernel();
     return "Please Enter your message here\n\n\n\n________\n\nPlease Do Not Modify This\n\nGame: " +
-           VornSettings::Instance().ProductName + "\n\nModel: " + ZEBConfig::ZEB_MODEL() + "\n\nOS: " +
-           kernel.sysname + " " + kernel.release + "\n\nUserId: " + ZEBConfig::ZEB_UID() +
+           VornSettings::Instance().ProductName + "\n\nModel: " + ZEBConfig::ZEB_MODEL() +
+           "\n\nOS: " + kernel.sysname + " " + kernel.release + "\n\nUserId: " + ZEBConfig::ZEB_UID() +
            "\n\nVersion: " + ZEBConfig::ZEB_APP_VERSION() + "\n\n________";
 }
 

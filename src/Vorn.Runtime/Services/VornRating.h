@@ -14,7 +14,8 @@ public:
     static inline bool ShowLog = false;
 
     static void ShowRating();
-    static void SetEmailFeedback(const std::string& email, const std::string& subject, const std::string& body);
+    static void SetEmailFeedback(const std::string& email, const std::string& subject,
+                                 const std::string& body);
 
     // Opens "mailto:<email>?subject=...&body=..."; an empty subject or body is the default one.
     void SendEmail(const std::string& email, const std::string& subject, const std::string& body);

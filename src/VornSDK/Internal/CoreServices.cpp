@@ -1,18 +1,21 @@
 #include "VornSDK/Internal/CoreServices.h"
 
-#include "Engine/Core/MainThreadQueue.h"
-#include "Vorn.Runtime/Analytics/CloudPlatformState.h"
-#include "Vorn.Runtime/Identity/ZEBConfig.h"
-#include "Vorn.Runtime/Log/Log.h"
+#include "Platform/Network/ConnectivityPlatform.h"
+#include "Vorn.Runtime/Cloud/FirebaseUtil.h"
+#include "Vorn.Runtime/Consent/VornConsent.h"
+#include "Vorn.Runtime/Network/NetworkStatusMonitor.h"
+#include "Vorn.Runtime/Notification/NotificationService.h"
+#include "Vorn.Runtime/Services/VornDeviceInfoUploader.h"
+#include "Vorn.Runtime/Services/VornRating.h"
+#include "Vorn.Runtime/Services/VornWebview.h"
 
+#include <memory>
 #include <utility>
 
 namespace Vorn::Detail
 {
 namespace
 {
-constexpr const char* TAG = "Vorn";
-
 CoreServices::CloudStart& ScriptedCloudStart()
 {
     static CoreServices::CloudStart start;
@@ -25,39 +28,39 @@ CloudStartCallbacks& ScriptedCallbacks()
     return callbacks;
 }
 
-// The desktop's cloud platform: available a frame later, with the stored installation id.
-void DesktopCloudStart(CloudStartCallbacks callbacks)
+std::unique_ptr<Network::NetworkStatusMonitor>& Monitor()
 {
-    Engine::MainThreadQueue::Post(
-        [callbacks = std::move(callbacks)]
-        {
-            CloudPlatformState::SetFirebaseInitialized(true);
-            CloudPlatformState::SetReady(true);
-            if (callbacks.onDepsCheckResult)
-                callbacks.onDepsCheckResult(true);
-            if (callbacks.onGetFirebaseId)
-                callbacks.onGetFirebaseId(ZEBConfig::FIREBASE_ID());
-        });
+    static std::unique_ptr<Network::NetworkStatusMonitor> monitor;
+    return monitor;
 }
 
-void NotYet(const char* what)
+bool& CloudStarted()
 {
-    Log::W(TAG, "{0} is not available on this build", what);
+    static bool started = false;
+    return started;
 }
 } // namespace
 
 void CoreServices::StartCloudPlatform(CloudStartCallbacks callbacks)
 {
-    if (!ScriptedCloudStart())
-        return DesktopCloudStart(std::move(callbacks));
-    ScriptedCallbacks() = callbacks;
-    ScriptedCloudStart()(std::move(callbacks));
+    if (ScriptedCloudStart())
+    {
+        ScriptedCallbacks() = callbacks;
+        return ScriptedCloudStart()(std::move(callbacks));
+    }
+    // The platform takes its callbacks once per run.
+    if (CloudStarted())
+        return;
+    CloudStarted() = true;
+    FirebaseUtil::Init(std::move(callbacks.onDepsCheckResult), std::move(callbacks.onGetFirebaseId),
+                       std::move(callbacks.onGetVornUIDResult), std::move(callbacks.onFirebaseLoginResult));
 }
 
 void CoreServices::RecheckCloudPlatform()
 {
     if (ScriptedCloudStart())
-        ScriptedCloudStart()(ScriptedCallbacks());
+        return ScriptedCloudStart()(ScriptedCallbacks());
+    FirebaseUtil::RecheckDependencies();
 }
 
 void CoreServices::SetCloudStart(CloudStart start)
@@ -65,66 +68,87 @@ void CoreServices::SetCloudStart(CloudStart start)
     ScriptedCloudStart() = std::move(start);
 }
 
-void CoreServices::SetAutoFetchFcmToken(bool) {}
-
-void CoreServices::StartFetchFcmToken() {}
-
-// Outside the consent region nothing is asked.
-void CoreServices::StartConsent(std::function<void(int)> onComplete, const std::string&, bool)
+void CoreServices::SetAutoFetchFcmToken(bool enabled)
 {
-    constexpr int kNotRequired = 1;
-    Engine::MainThreadQueue::Post(
-        [onComplete = std::move(onComplete)]
-        {
-            if (onComplete)
-                onComplete(kNotRequired);
-        });
+    FirebaseUtil::SetAutoFetchFcmToken(enabled);
 }
 
-void CoreServices::InitNotification() {}
+void CoreServices::StartFetchFcmToken()
+{
+    FirebaseUtil::StartFetchFcmToken();
+}
+
+void CoreServices::StartConsent(std::function<void(int)> onComplete, const std::string& dmaMapRule,
+                                bool enableCountryCheck)
+{
+    VornConsent::StartConsent(std::move(onComplete), "", -1, dmaMapRule, enableCountryCheck);
+}
+
+void CoreServices::InitNotification()
+{
+    Notification::NotificationService::Initialize();
+}
 
 std::string CoreServices::NotificationStatus()
 {
-    return "denied";
+    return Notification::NotificationService::GetStatus();
 }
 
 bool CoreServices::IsNotificationGranted()
 {
-    return false;
+    return Notification::NotificationService::IsPermissionGranted();
 }
 
 void CoreServices::RequestNotificationPermission(std::function<void(const std::string&)> callback)
 {
-    if (callback)
-        callback("denied");
+    Notification::NotificationService::RequestPermission(std::move(callback));
 }
 
 void CoreServices::StartNetworkMonitor(std::function<void(const std::string&)> onStatusChanged,
-                                       std::function<void(const std::string&)>)
+                                       std::function<void(const std::string&)> onFirstOfflineToday)
 {
-    if (onStatusChanged)
-        onStatusChanged("wifi");
+    Monitor() = std::make_unique<Network::NetworkStatusMonitor>(std::move(onStatusChanged),
+                                                                std::move(onFirstOfflineToday));
 }
 
 std::string CoreServices::NetworkStatus()
 {
-    return "wifi";
+    if (Monitor())
+        return Monitor()->GetNetworkStatus();
+    return Network::NetworkStatusMonitor::StatusFromList(
+        Platform::ConnectivityPlatform::Plugin()->CheckNetConnectivity());
 }
 
-void CoreServices::OpenPage(const std::string&)
+void CoreServices::OpenPage(const std::string& url)
 {
-    NotYet("The web view");
+    VornWebview::OpenPage(url, true, true, true);
 }
 
 void CoreServices::ShowRating()
 {
-    NotYet("The in-app review");
+    VornRating::ShowRating();
 }
 
-void CoreServices::SendEmail(const std::string&, const std::string&, const std::string&)
+void CoreServices::SendEmail(const std::string& email, const std::string& subject, const std::string& body)
 {
-    NotYet("The feedback mail");
+    VornRating::SetEmailFeedback(email, subject, body);
 }
 
-void CoreServices::SetPushNotificationEnabled(bool) {}
+void CoreServices::SetPushNotificationEnabled(bool enabled)
+{
+    VornDeviceInfoUploader::Instance().SetPushNotificationEnabled(enabled);
+}
+
+void CoreServices::Reset()
+{
+    SetCloudStart(nullptr);
+    ScriptedCallbacks() = {};
+    CloudStarted() = false;
+    Monitor().reset();
+    FirebaseUtil::Reset();
+    VornConsent::Reset();
+    Notification::NotificationService::Reset();
+    VornDeviceInfoUploader::Instance().Reset();
+    VornRating::Instance().Reset();
+}
 } // namespace Vorn::Detail

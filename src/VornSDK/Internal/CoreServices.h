@@ -54,5 +54,8 @@ public:
     static void ShowRating();
     static void SendEmail(const std::string& email, const std::string& subject, const std::string& body);
     static void SetPushNotificationEnabled(bool enabled);
+
+    // A fresh run of every service above (tests, and the facade's own reset).
+    static void Reset();
 };
 } // namespace Vorn::Detail

@@ -1,7 +1,6 @@
 // Which links the desktop opener hands over.
-#include "Platform/Web/DesktopUrlOpener.h"
-
 #include "Engine/Debug.h"
+#include "Platform/Web/DesktopUrlOpener.h"
 
 #include <gtest/gtest.h>
 

@@ -163,8 +163,10 @@ TEST(ServerConstTest, FullUrlAndHostRules)
 {
     ASSERT_TRUE(ServerConst::SetApiHost("https://backend.example.com"));
     EXPECT_EQ(ServerConst::API_HOST(), "https://backend.example.com/");
-    EXPECT_EQ(ServerConst::GetFullUrl("/auth/api/v1/renewals/token"), ServerConst::GetFullUrl("auth/api/v1/renewals/token"));
-    EXPECT_EQ(ServerConst::GetFullUrl(ServerConst::API_DEVICE_UPLOAD), "https://backend.example.com/device/api/v1/devices");
+    EXPECT_EQ(ServerConst::GetFullUrl("/auth/api/v1/renewals/token"),
+              ServerConst::GetFullUrl("auth/api/v1/renewals/token"));
+    EXPECT_EQ(ServerConst::GetFullUrl(ServerConst::API_DEVICE_UPLOAD),
+              "https://backend.example.com/device/api/v1/devices");
 
     struct Case
     {

@@ -132,8 +132,9 @@ TEST_F(FirebaseUtilTest, FreshInstallSignsInToBothAndASecondRunKeepsTheUser)
     EXPECT_EQ(server->Backend().UserCount(), 1u);
 
     std::string all = AllLog();
-    for (const std::string& secret : {ZEBConfig::ZEB_DEVICE_ID(), ZEBConfig::ZEB_AUTH_TOKEN(),
-                                      ZEBConfig::FIREBASE_AUTH_TOKEN(), std::string("push-token-abcdefghijklmnop")})
+    for (const std::string& secret :
+         {ZEBConfig::ZEB_DEVICE_ID(), ZEBConfig::ZEB_AUTH_TOKEN(), ZEBConfig::FIREBASE_AUTH_TOKEN(),
+          std::string("push-token-abcdefghijklmnop")})
         EXPECT_EQ(all.find(secret), std::string::npos) << "a secret reached the log";
 }
 
@@ -185,11 +186,12 @@ TEST_F(FirebaseUtilTest, OfflineSignInWaitsLongerEachTimeUpToAMinute)
 {
     FirstRunSignedIn();
     NextRun();
+    const char* attempt = "[Auth] sign in with the stored custom token";
+    const size_t firstRun = log.CountContaining(attempt);
     Vorn::NetworkUtil::SetReachabilityProbe([] { return false; });
     Init();
     ASSERT_TRUE(Pump([&] { return !deps.empty(); }));
-    const char* attempt = "[Auth] sign in with the stored custom token";
-    ASSERT_EQ(log.CountContaining(attempt), 1u);
+    ASSERT_EQ(log.CountContaining(attempt), firstRun + 1);
     std::vector<int> gaps;
     int waited = 0;
     while (gaps.size() < 7 && waited < 400)
@@ -240,7 +242,8 @@ TEST_F(FirebaseUtilTest, RefusedTokensAreFetchedAnew)
         EXPECT_EQ(logins, std::vector<bool>{true});
         EXPECT_EQ(cloudUid, uid);
         EXPECT_EQ(Requests(kCloudSignInPath), 2u);
-        EXPECT_EQ(Requests(kRenewCustomPath), 1u + (c.bogusAccess ? 1u : 0u));
+        // With the access token refused too, the new sign-in brings a new custom token as well.
+        EXPECT_EQ(Requests(kRenewCustomPath), 1u);
         EXPECT_EQ(Requests(kSecretPath), c.signIns);
         EXPECT_EQ(ZEBConfig::ZEB_UID(), uid);
     }
@@ -287,7 +290,8 @@ TEST_F(FirebaseUtilTest, PushTokenIsFetchedOnceAndRetriedAfterFailures)
     EXPECT_EQ(messaging->Requests(), 1);
     FirebaseUtil::StartFetchFcmToken();
     EXPECT_EQ(messaging->Requests(), 1);
-    ASSERT_TRUE(Pump([&] { return log.CountContaining("--- FCMToken get failed -> EX:SERVICE_NOT_AVAILABLE") == 1; }));
+    ASSERT_TRUE(Pump(
+        [&] { return log.CountContaining("--- FCMToken get failed -> EX:SERVICE_NOT_AVAILABLE") == 1; }));
     messaging->SetAnswer("push-token-later-0123456789");
     StepSeconds(10);
     ASSERT_TRUE(Pump([&] { return ZEBConfig::FIREBASE_PUSH_TOKEN() == "push-token-later-0123456789"; }));

@@ -33,7 +33,10 @@ protected:
         return *statuses;
     }
 
-    std::vector<Platform::RecordedCall> Sharing() { return attribution->Recorder().Calls("TrackThirdPartySharing"); }
+    std::vector<Platform::RecordedCall> Sharing()
+    {
+        return attribution->Recorder().Calls("TrackThirdPartySharing");
+    }
 
     std::shared_ptr<Platform::ScriptedConsentPlugin> plugin;
     std::shared_ptr<std::vector<int>> statuses;
@@ -116,7 +119,8 @@ TEST_F(VornConsentTest, OnlyTheGdprAnswerEndsTheFlow)
 {
     plugin->SetSilent(true);
     EXPECT_TRUE(Consent("", 0.05).empty());
-    for (const char* other : {"not json at all", R"({"action":"analytics","data":{"status":3}})", "[1,2]", R"({"data":{}})"})
+    for (const char* other :
+         {"not json at all", R"({"action":"analytics","data":{"status":3}})", "[1,2]", R"({"data":{}})"})
     {
         plugin->Send(other);
         Pump([] { return false; }, 0.05);

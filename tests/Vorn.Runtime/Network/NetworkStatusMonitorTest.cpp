@@ -1,6 +1,7 @@
 // The network monitor over a scripted connectivity plugin whose lists arrive from its thread.
-#include "Platform/Network/LocalConnectivityPlugin.h"
 #include "Vorn.Runtime/Network/NetworkStatusMonitor.h"
+
+#include "Platform/Network/LocalConnectivityPlugin.h"
 #include "Vorn.Runtime/ServiceFixture.h"
 
 #include <memory>
@@ -30,8 +31,9 @@ protected:
     void Start(std::vector<std::string> state)
     {
         plugin->SetState(std::move(state));
-        monitor = std::make_unique<NetworkStatusMonitor>([this](const std::string& s) { changes.push_back(s); },
-                                                         [this](const std::string& s) { offline.push_back(s); });
+        monitor =
+            std::make_unique<NetworkStatusMonitor>([this](const std::string& s) { changes.push_back(s); },
+                                                   [this](const std::string& s) { offline.push_back(s); });
         StepSeconds(0.5);
     }
 
@@ -57,10 +59,14 @@ TEST(NetworkStatusFromListTest, ListsToStatus)
         std::vector<std::string> list;
         const char* status;
     };
-    const Case cases[] = {{{"wifi"}, "wifi"},           {{"vpn", "wifi"}, "wifi-vpn"},
-                          {{"mobile"}, "mobile"},       {{"mobile", "vpn"}, "mobile-vpn"},
-                          {{"wifi", "mobile"}, "wifi"}, {{"vpn"}, "none"},
-                          {{}, "none"},                 {{"ethernet"}, "none"}};
+    const Case cases[] = {{{"wifi"}, "wifi"},
+                          {{"vpn", "wifi"}, "wifi-vpn"},
+                          {{"mobile"}, "mobile"},
+                          {{"mobile", "vpn"}, "mobile-vpn"},
+                          {{"wifi", "mobile"}, "wifi"},
+                          {{"vpn"}, "none"},
+                          {{}, "none"},
+                          {{"ethernet"}, "none"}};
     for (const Case& c : cases)
         EXPECT_EQ(NetworkStatusMonitor::StatusFromList(c.list), c.status);
 }
@@ -131,7 +137,8 @@ TEST(NetworkMonitorDataTest, RecordTextRoundTripsAndBadTextIsRefused)
     ASSERT_TRUE(read);
     EXPECT_EQ(read->offlineFrom, "mobile-vpn");
     EXPECT_EQ(read->triggerAt, data.triggerAt);
-    for (const char* bad : {"", "wifi", "wifi|", "wifi|2025-06-01", "wifi|02/31/2025 10:00", "wifi|13/01/2025 1:00"})
+    for (const char* bad :
+         {"", "wifi", "wifi|", "wifi|2025-06-01", "wifi|02/31/2025 10:00", "wifi|13/01/2025 1:00"})
         EXPECT_FALSE(NetworkMonitorData::FromText(bad, reason)) << bad;
 }
 

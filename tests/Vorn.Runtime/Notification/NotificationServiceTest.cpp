@@ -27,7 +27,8 @@ protected:
     {
         auto answers = std::make_shared<std::vector<std::string>>();
         for (int i = 0; i < callers; ++i)
-            NotificationService::RequestPermission([answers](const std::string& s) { answers->push_back(s); });
+            NotificationService::RequestPermission([answers](const std::string& s)
+                                                   { answers->push_back(s); });
         Pump([&] { return answers->size() == static_cast<size_t>(callers); }, 1.0);
         return *answers;
     }

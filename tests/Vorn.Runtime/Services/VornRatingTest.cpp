@@ -32,7 +32,9 @@ TEST_F(VornRatingTest, DefaultMailCarriesTheTitleAndTheLabelledLines)
     ASSERT_EQ(opener->Opened().size(), 1u);
     const std::string link = opener->Opened()[0];
     const std::string product = VornRating::EscapeUrl(Vorn::VornSettings::Instance().ProductName);
-    EXPECT_EQ(link.rfind("mailto:help@example.com?subject=Some%20suggestions%20for%20improving" + product + "&body=", 0),
+    EXPECT_EQ(link.rfind("mailto:help@example.com?subject=Some%20suggestions%20for%20improving" + product +
+                             "&body=",
+                         0),
               0u)
         << link;
     for (const char* label : {"Game%3A%20", "Model%3A%20", "OS%3A%20", "UserId%3A%20u-42", "Version%3A%20"})
