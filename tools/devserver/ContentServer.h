@@ -65,7 +65,7 @@ public:
         // 0: a free port.
         int port = 0;
         // The backend's clock in Unix seconds; empty: the system clock.
-        std::function<int64_t()> now;
+        std::function<int64_t()> now = {};
     };
 
     explicit ContentServer(Options options);

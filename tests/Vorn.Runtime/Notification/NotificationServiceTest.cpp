@@ -78,7 +78,9 @@ TEST_F(NotificationServiceTest, RequestOutcomes)
         EXPECT_EQ(package->Dialogs(), c.dialogs);
         ASSERT_EQ(package->Channels().size(), c.channels);
         if (c.channels)
+        {
             EXPECT_EQ(package->Channels()[0].id, "default_notification_channel_id");
+        }
     }
 }
 
