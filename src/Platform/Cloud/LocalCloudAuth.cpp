@@ -1,5 +1,6 @@
 #include "Platform/Cloud/LocalCloudAuth.h"
 
+#include "Engine/Core/JsonInput.h"
 #include "Engine/Core/MainThreadQueue.h"
 #include "Engine/LaunchOptions.h"
 #include "Engine/Net/HttpClient.h"
@@ -37,7 +38,7 @@ CloudSignInResult ReadAnswer(const Engine::HttpResponse& response)
         return Failure("INVALID_CUSTOM_TOKEN", true);
     if (!response.ok)
         return Failure(response.reason.empty() ? "the sign-in service did not answer" : response.reason);
-    nlohmann::json json = nlohmann::json::parse(response.body, nullptr, false);
+    nlohmann::json json = Engine::ParseJsonInput(response.body, "the sign-in answer");
     auto uid = json.is_object() ? json.find("uid") : json.end();
     if (!json.is_object() || uid == json.end() || !uid->is_string() || uid->get<std::string>().empty())
         return Failure("the sign-in service's answer holds no user id");

@@ -1,5 +1,6 @@
 #include "Platform/Settings/PlatformSettings.h"
 
+#include "Engine/Core/JsonInput.h"
 #include "Engine/Debug.h"
 #include "Engine/Storage/PersistentData.h"
 
@@ -40,7 +41,7 @@ void LoadLocked()
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json json = Engine::ParseJsonInput(text.str(), PlatformSettings::FileName);
     if (!json.is_object())
     {
         Engine::Debug::LogError(std::string("[Platform] ") + PlatformSettings::FileName +

@@ -3,17 +3,17 @@
 #include <cstddef>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Vorn
 {
-// Backend answers come from the network: their size and nesting are bounded before anything
-// is built from them.
+// Backend answers and plugin messages come from outside: their size and nesting are bounded
+// before anything is built from them.
 class BackendJson
 {
 public:
     static constexpr size_t MaxBytes = 256 * 1024;
-    static constexpr int MaxDepth = 16;
 
     // The text as a JSON object; nothing for anything else or beyond the bounds.
     static std::optional<nlohmann::json> ReadObject(std::string_view text);

@@ -101,7 +101,8 @@ TEST_F(RequestBaseTest, UnusableAnswersAreFailedTries)
         {"data not an object", R"({"data":"u1"})", -1, "DataProcessingError"},
         {"mistyped uid", R"({"data":{"uid":17,"token":"t"}})", -1, "DataProcessingError"},
         {"no token", R"({"data":{"uid":"u1"}})", -1, "DataProcessingError"},
-        {"too deep", std::string(40, '[') + std::string(40, ']'), -1, "DataProcessingError"},
+        {"too deep", R"({"data":)" + std::string(100, '[') + std::string(100, ']') + "}", -1,
+         "DataProcessingError"},
         {"huge", R"({"data":{"uid":")" + std::string(300 * 1024, 'u') + R"("}})", -1, "ProtocolError"},
         {"cut", R"({"data":{"uid":"u1","token":"t0123456789"}})", 12, "ProtocolError"},
     };
