@@ -13,12 +13,12 @@ namespace
 // The identifiers the analytics carry as user properties and identifiers, the members of the
 // backend's sign-in answer, and the key and token members of the services config and of the
 // settings asset.
-constexpr std::array<std::string_view, 27> kSecretMembers = {
-    "device_id",       "user_id",    "userId",    "uid",        "uidInt",         "adjust_id",
-    "ad_id",           "android_id", "idfv",      "idfa",       "firebase_id",    "token",
-    "firebaseToken",   "authToken",  "pushToken", "push_token", "purchase_token", "sdk_key",
-    "fb_client_token", "app_token",  "app_id",    "SDK_KEY",    "fbClientToken",  "androidAppToken",
-    "iOSAppToken",     "appID",      "receipt"};
+constexpr std::array<std::string_view, 28> kSecretMembers = {
+    "device_id",       "user_id",    "userId",    "uid",           "uidInt",         "adjust_id",
+    "ad_id",           "android_id", "idfv",      "idfa",          "firebase_id",    "token",
+    "firebaseToken",   "authToken",  "pushToken", "push_token",    "purchase_token", "sdk_key",
+    "fb_client_token", "app_token",  "app_id",    "SDK_KEY",       "fbClientToken",  "androidAppToken",
+    "iOSAppToken",     "appID",      "receipt",   "user_pseudo_id"};
 
 // The members that name what a record's "value" is.
 constexpr std::array<std::string_view, 3> kNamingMembers = {"name", "key", "field"};

@@ -28,8 +28,9 @@ namespace fs = std::filesystem;
 using Vorn::ZEBConfig;
 
 // The stores whose job is to keep the ids.
-const std::set<std::string> kIdStores = {"preferences.db", "preferences.db-wal", "preferences.db-shm",
-                                         "device_identity.json", "attribution_device_id"};
+const std::set<std::string> kIdStores = {
+    "preferences.db",        "preferences.db-wal",    "preferences.db-shm", "device_identity.json",
+    "attribution_device_id", "cloud_installation_id", "cloud_push_token"};
 
 unsigned Mode(const fs::path& path)
 {

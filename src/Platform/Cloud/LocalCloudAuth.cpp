@@ -4,8 +4,8 @@
 #include "Engine/Core/MainThreadQueue.h"
 #include "Engine/LaunchOptions.h"
 #include "Engine/Net/HttpClient.h"
+#include "Engine/Net/UrlRules.h"
 #include "Platform/CloudStore/CloudAuthSession.h"
-#include "Platform/Web/WebAddress.h"
 
 #include <nlohmann/json.hpp>
 
@@ -65,7 +65,7 @@ std::optional<CloudUser> LocalCloudAuth::CurrentUser()
 void LocalCloudAuth::SignInWithCustomToken(const std::string& token, SignInCallback callback)
 {
     std::string reason;
-    if (_serviceRoot.empty() || !WebAddress::CheckWebUrl(_serviceRoot, reason))
+    if (_serviceRoot.empty() || !Engine::UrlRules::CheckServerUrl(_serviceRoot, reason))
     {
         // The token must not travel in the clear, nor to nowhere.
         CloudSignInResult result = Failure(_serviceRoot.empty() ? "no sign-in service" : reason);

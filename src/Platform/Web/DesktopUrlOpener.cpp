@@ -1,7 +1,7 @@
 #include "Platform/Web/DesktopUrlOpener.h"
 
 #include "Engine/Debug.h"
-#include "Platform/Web/WebAddress.h"
+#include "Engine/Net/UrlRules.h"
 
 #include <algorithm>
 #include <sys/wait.h>
@@ -28,7 +28,7 @@ bool CheckOpenableLink(const std::string& url, std::string& reason)
         }
         return true;
     }
-    return WebAddress::CheckWebUrl(url, reason);
+    return Engine::UrlRules::CheckServerUrl(url, reason);
 }
 
 bool DesktopUrlOpener::OpenURL(const std::string& url)
@@ -36,7 +36,7 @@ bool DesktopUrlOpener::OpenURL(const std::string& url)
     std::string reason;
     if (!CheckOpenableLink(url, reason))
     {
-        Engine::Debug::LogError("[Platform] the link " + WebAddress::ForLog(url) +
+        Engine::Debug::LogError("[Platform] the link " + Engine::UrlRules::ForLog(url) +
                                 " is not opened: " + reason);
         return false;
     }

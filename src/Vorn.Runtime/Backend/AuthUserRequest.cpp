@@ -1,6 +1,7 @@
 #include "Vorn.Runtime/Backend/AuthUserRequest.h"
 
 #include "Engine/Debug.h"
+#include "Engine/SecretText.h"
 #include "Vorn.Runtime/Analytics/Analytics.h"
 #include "Vorn.Runtime/Analytics/EventConfig.h"
 #include "Vorn.Runtime/Backend/BackendHeaders.h"
@@ -9,7 +10,6 @@
 #include "Vorn.Runtime/Identity/DeviceInfoData.h"
 #include "Vorn.Runtime/Identity/IDHelper.h"
 #include "Vorn.Runtime/Identity/ZEBConfig.h"
-#include "Vorn.Runtime/Settings/SecretText.h"
 #include "Vorn.Runtime/Utils/TimeUtil.h"
 
 #include <nlohmann/json.hpp>
@@ -26,9 +26,12 @@ std::optional<Engine::HttpRequest> AuthUserRequest::CreateRequest()
     nlohmann::ordered_json body;
     body["secret"] = ZEBConfig::ZEB_DEVICE_ID();
     body["eventConfig"] = EventConfig::Build();
-    // The device id is the sign-in secret: the log shows it masked.
+    // The device id is the sign-in secret and the others are ids: the log shows them masked.
     nlohmann::ordered_json shown = body;
-    shown["secret"] = SecretText::Mask(body["secret"].get<std::string>());
+    shown["secret"] = Engine::SecretText::Mask(body["secret"].get<std::string>());
+    for (auto& id : shown["eventConfig"])
+        if (id.is_string())
+            id = Engine::SecretText::Mask(id.get<std::string>());
     Engine::Debug::Log("[SDK] --- AuthUserRequest json: " + shown.dump());
 
     Engine::HttpRequest request;

@@ -1,11 +1,11 @@
 #include "Vorn.Runtime/Backend/DeviceInfoUploadRequest.h"
 
+#include "Engine/SecretText.h"
 #include "Vorn.Runtime/Backend/BackendJson.h"
 #include "Vorn.Runtime/Backend/ServerConst.h"
 #include "Vorn.Runtime/Identity/DeviceData.h"
 #include "Vorn.Runtime/Identity/ZEBConfig.h"
 #include "Vorn.Runtime/Log/Log.h"
-#include "Vorn.Runtime/Settings/SecretText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,12 +15,12 @@ DeviceInfoUploadRequest::DeviceInfoUploadRequest(bool pushEnabled) : _pushEnable
 {
     DeviceData data(pushEnabled);
     _body = data.ToString();
-    // The device id is the sign-in secret (the settings id is the same value here) and the push
-    // token addresses this device: the log shows them masked.
+    // The device id is the sign-in secret (the settings id is the same value here), the push
+    // token addresses this device and the other ids tie a person to their play: all masked.
     DeviceData shown = data;
-    shown.deviceId = SecretText::Mask(data.deviceId);
-    shown.androidId = SecretText::Mask(data.androidId);
-    shown.deviceToken = SecretText::Mask(data.deviceToken);
+    for (std::string* id : {&shown.deviceId, &shown.uid, &shown.androidId, &shown.deviceToken,
+                            &shown.firebaseAppInstanceId, &shown.adid, &shown.gpsAdid, &shown.userUuid})
+        *id = Engine::SecretText::Mask(*id);
     Log::I("", "[SDK] --- Send DeviceData:{0}", shown.ToString());
 }
 

@@ -1,12 +1,12 @@
 #include "Vorn.Runtime/Backend/RefreshFirebaseTokenRequest.h"
 
 #include "Engine/Debug.h"
+#include "Engine/SecretText.h"
 #include "Vorn.Runtime/Backend/BackendHeaders.h"
 #include "Vorn.Runtime/Backend/ServerConst.h"
 #include "Vorn.Runtime/Backend/TokenResponse.h"
 #include "Vorn.Runtime/Identity/ZEBConfig.h"
 #include "Vorn.Runtime/Log/LogExtension.h"
-#include "Vorn.Runtime/Settings/SecretText.h"
 #include "Vorn.Runtime/Utils/TimeUtil.h"
 
 namespace Vorn
@@ -19,7 +19,8 @@ std::string RefreshFirebaseTokenRequest::RequestURL() const
 std::optional<Engine::HttpRequest> RefreshFirebaseTokenRequest::CreateRequest()
 {
     Engine::Debug::Log("[SDK] --- RefreshFirebaseTokenRequest ::  AppID: " +
-                       SecretText::Mask(ZEBConfig::ZEB_X_APP_ID()) + "    UID: " + ZEBConfig::ZEB_UID());
+                       Engine::SecretText::Mask(ZEBConfig::ZEB_X_APP_ID()) +
+                       "    UID: " + Engine::SecretText::Mask(ZEBConfig::ZEB_UID()));
     Engine::HttpRequest request;
     request.method = Engine::EHttpMethod::Post;
     request.url = RequestURL();

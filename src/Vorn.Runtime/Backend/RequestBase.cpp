@@ -1,8 +1,8 @@
 #include "Vorn.Runtime/Backend/RequestBase.h"
 
 #include "Engine/Core/Routine.h"
+#include "Engine/SecretText.h"
 #include "Vorn.Runtime/Log/LogExtension.h"
-#include "Vorn.Runtime/Settings/SecretText.h"
 #include "Vorn.Runtime/Utils/CoroutineHelper.h"
 #include "Vorn.Runtime/Utils/GuardedCall.h"
 
@@ -137,7 +137,7 @@ void RequestBase::OnTryEnded(const Engine::HttpResponse& response)
         return;
     }
     LogExtension::Log(*this, "{0}{1} response : {2}", TAG, RequestURL(),
-                      ResponseCarriesSecrets() ? std::string() : SecretText::Mask(response.body));
+                      ResponseCarriesSecrets() ? std::string() : Engine::SecretText::Mask(response.body));
     bool usable = false;
     try
     {

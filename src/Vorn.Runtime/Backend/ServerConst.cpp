@@ -1,7 +1,7 @@
 #include "Vorn.Runtime/Backend/ServerConst.h"
 
 #include "Engine/LaunchOptions.h"
-#include "Platform/Web/WebAddress.h"
+#include "Engine/Net/UrlRules.h"
 #include "Vorn.Runtime/Log/Log.h"
 
 #include <mutex>
@@ -24,9 +24,9 @@ std::string Checked(std::string_view host)
     if (root.back() != '/')
         root += '/';
     std::string reason;
-    if (!Platform::WebAddress::CheckWebUrl(root, reason))
+    if (!Engine::UrlRules::CheckServerUrl(root, reason))
     {
-        Log::E(TAG, "the backend host {0} is not used: {1}", Platform::WebAddress::ForLog(root), reason);
+        Log::E(TAG, "the backend host {0} is not used: {1}", Engine::UrlRules::ForLog(root), reason);
         return {};
     }
     return root;

@@ -1,5 +1,6 @@
 #include "Vorn.Runtime/Cloud/FirebaseUtil.h"
 
+#include "Engine/SecretText.h"
 #include "Platform/Cloud/CloudServices.h"
 #include "Vorn.Runtime/Analytics/Analytics.h"
 #include "Vorn.Runtime/Backend/AuthUserRequest.h"
@@ -134,7 +135,7 @@ void StartSignIns()
         return;
     }
     GuardedCall(State().onGetVornUIDResult, true);
-    Log::I("Saved UID: " + uid + " : Check token expired...");
+    Log::I("Saved UID: " + Engine::SecretText::Mask(uid) + " : Check token expired...");
     int64_t now = TimeUtil::GetCurrentTimeStampSecond();
     if (now - ZEBConfig::ZEB_AUTH_TOKEN_TIME() >= ZEBConfig::TOKEN_VALID_TIME())
     {
@@ -161,7 +162,7 @@ void FirebaseUtil::LoginFirebaseWithToken(LoginCallback completion, std::string 
     auto auth = Platform::CloudServices::Auth();
     if (auto user = auth->CurrentUser())
     {
-        Log::I("[Auth] user exists，UserId:" + user->UserId);
+        Log::I("[Auth] user exists，UserId:" + Engine::SecretText::Mask(user->UserId));
         GuardedCall(completion, true, user);
         return;
     }

@@ -1,6 +1,7 @@
 #include "Vorn.Runtime/Cloud/FirebaseUtil.h"
 
 #include "Engine/Core/MainThreadQueue.h"
+#include "Engine/SecretText.h"
 #include "Platform/Cloud/CloudServices.h"
 #include "Platform/CloudStore/CloudAuthSession.h"
 #include "Vorn.Runtime/Analytics/AnalyticsPlatform.h"
@@ -10,7 +11,6 @@
 #include "Vorn.Runtime/Identity/ZEBConfig.h"
 #include "Vorn.Runtime/Log/Log.h"
 #include "Vorn.Runtime/Services/VornDeviceInfoUploader.h"
-#include "Vorn.Runtime/Settings/SecretText.h"
 #include "Vorn.Runtime/Utils/CoroutineHelper.h"
 #include "Vorn.Runtime/Utils/GuardedCall.h"
 #include "Vorn.Runtime/Utils/NetworkUtil.h"
@@ -87,7 +87,7 @@ void RequestInstanceId()
                     {
                         answer = id;
                         ZEBConfig::SetFIREBASE_ID(id);
-                        Log::I("[SDK] --- Get FirebaseID: " + id);
+                        Log::I("[SDK] --- Get FirebaseID: " + Engine::SecretText::Mask(id));
                     }
                     else
                     {
@@ -227,8 +227,9 @@ void FirebaseUtil::StartFetchFcmToken()
     state.tokenFetchStarted = true;
     auto messaging = Platform::CloudServices::Messaging();
     // Platform threads: these only log. The token addresses this device: it is shown masked.
-    messaging->SetTokenReceivedListener([](const std::string& token)
-                                        { Log::I("--- On FCMToken Received: " + SecretText::Mask(token)); });
+    messaging->SetTokenReceivedListener(
+        [](const std::string& token)
+        { Log::I("--- On FCMToken Received: " + Engine::SecretText::Mask(token)); });
     messaging->SetMessageReceivedListener([](const std::string& message)
                                           { Log::I("--- OnMessageReceived: " + message); });
     FetchToken();

@@ -1,5 +1,6 @@
 #include "Vorn.Runtime/Consent/VornConsent.h"
 
+#include "Engine/SecretText.h"
 #include "Vorn.Runtime/Analytics/CrashlyticsAgent.h"
 #include "Vorn.Runtime/Backend/BackendJson.h"
 #include "Vorn.Runtime/Consent/ConsentAgentAndroid.h"
@@ -88,7 +89,7 @@ void VornConsent::StartConsent(std::function<void(int)> onComplete, const std::s
         "",
         "{0} --- VornConsent::StartConsent [{1}] - deviceId:[{2}]  debugGeography:[{3}]  dmaMapRule:[{4}]  "
         "enableCountryCheck:[{5}]",
-        Tag, Version, deviceId, debugGeography, dmaMapRule, enableCountryCheck);
+        Tag, Version, Engine::SecretText::Mask(deviceId), debugGeography, dmaMapRule, enableCountryCheck);
     Flow& flow = State();
     flow.mapRule = dmaMapRule;
     flow.handler = std::move(onComplete);

@@ -1,5 +1,6 @@
 #include "Vorn.Runtime/Services/VornRating.h"
 
+#include "Engine/SecretText.h"
 #include "Platform/Device/DesktopEnvironment.h"
 #include "Platform/Web/WebPlatform.h"
 #include "Vorn.Runtime/Identity/ZEBConfig.h"
@@ -54,7 +55,12 @@ void VornRating::SendEmail(const std::string& email, const std::string& subject,
     std::string link = "mailto:" + email +
                        "?subject=" + EscapeUrl(subject.empty() ? GetDefaultMailTitle() : subject) +
                        "&body=" + EscapeUrl(body.empty() ? GetDefaultMailBody() : body);
-    Log::I("Send Emailto:" + link);
+    // The body names the user: the log shows the id masked.
+    std::string shown = link;
+    if (std::string uid = EscapeUrl(ZEBConfig::ZEB_UID()); !uid.empty())
+        for (size_t at = shown.find(uid); at != std::string::npos; at = shown.find(uid, at))
+            shown.replace(at, uid.size(), Engine::SecretText::Mask(uid));
+    Log::I("Send Emailto:" + shown);
     Platform::WebPlatform::UrlOpener()->OpenURL(link);
 }
 

@@ -3,7 +3,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Handle.h"
-#include "Platform/Web/WebAddress.h"
+#include "Engine/Net/UrlRules.h"
 #include "Platform/Web/WebPlatform.h"
 #include "Vorn.Runtime/Log/Log.h"
 
@@ -13,7 +13,7 @@ namespace Vorn
 {
 void VornWebview::OpenPage(const std::string& url, bool showToolbar, bool waitForReady, bool fadeIn)
 {
-    Log::I("---- Vorn Open Url: " + Platform::WebAddress::ForLog(url));
+    Log::I("---- Vorn Open Url: " + Engine::UrlRules::ForLog(url));
     Engine::GameObject* object = Engine::GameObject::Create(ObjectName);
     Engine::GameObject::DontDestroyOnLoad(object);
     auto* holder = object->AddComponent<VornWebviewHolder>();

@@ -1,10 +1,10 @@
 // Backend requests against the local server: tries, pauses, the give-up, unusable answers and
 // what the token requests store.
+#include "Engine/SecretText.h"
 #include "Vorn.Runtime/Backend/AuthUserRequest.h"
 #include "Vorn.Runtime/Backend/RefreshFirebaseTokenRequest.h"
 #include "Vorn.Runtime/Backend/RefreshTokenRequest.h"
 #include "Vorn.Runtime/BackendFixture.h"
-#include "Vorn.Runtime/Settings/SecretText.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // The device-record upload against the local backend: readiness, the retry schedule and the
 // shared success callbacks.
+#include "Engine/SecretText.h"
 #include "Vorn.Runtime/Backend/AuthUserRequest.h"
 #include "Vorn.Runtime/BackendFixture.h"
-#include "Vorn.Runtime/Settings/SecretText.h"
 
 namespace
 {
