@@ -4,7 +4,7 @@
 #include "Engine/Core/MainThreadQueue.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
-#include "Engine/LogCapture.h"
+#include "Support/LogCapture.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Platform/Analytics/RecordingAttribution.h"
 #include "Platform/Analytics/RecordingCloudAnalytics.h"
