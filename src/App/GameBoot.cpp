@@ -27,6 +27,8 @@
 #include "Views/Level/LevelDialogComponents.h"
 #include "Views/Main/HomeComponents.h"
 #include "Views/Splash/SplashView.h"
+#include "Vorn.Runtime/Backend/ServerConst.h"
+#include "Vorn.Runtime/Identity/ZEBConfig.h"
 #include "VornFramework/Components/DontDestroy.h"
 #include "VornFramework/UI/ILText.h"
 #include "VornFramework/UIModule/GameViewMgr.h"
@@ -151,6 +153,8 @@ void GameBoot::Shutdown()
     // A new run in the same process (the tests) starts the SDK and the launch afresh.
     VornFramework::VornSDKService::Instance().Reset();
     Vorn::VornSDK::Reset();
+    Vorn::ServerConst::Reset();
+    Vorn::ZEBConfig::ClearMemory();
     VornFramework::GameLaunchProgress::Reset();
     Engine::Debug::SetEnabled(true);
     Engine::Application::Reset();
