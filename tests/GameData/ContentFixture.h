@@ -15,6 +15,7 @@
 #include "Platform/CloudStore/HttpCloudDocumentStore.h"
 #include "Platform/RemoteConfig/ScriptedRemoteConfigService.h"
 #include "Support/LogCapture.h"
+#include "Support/PumpFrames.h"
 #include "Vorn.Runtime/Log/Log.h"
 #include "Vorn.Runtime/RemoteConfig/RemoteConfigManager.h"
 #include "Vorn.Runtime/Utils/NetworkUtil.h"
@@ -107,16 +108,7 @@ protected:
     // Frames without game time passing, until done() or the wall-clock bound (loopback I/O).
     static bool Pump(const std::function<bool()>& done, double wallSeconds = 5.0)
     {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
-        while (true)
-        {
-            Engine::Application::Tick(0.0f);
-            if (done())
-                return true;
-            if (std::chrono::steady_clock::now() > until)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        return TestSupport::PumpFrames(done, wallSeconds);
     }
 
     // Game time passes in frames of dt seconds.

@@ -4,7 +4,6 @@
 #include "Engine/Core/MainThreadQueue.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
-#include "Support/LogCapture.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Platform/Analytics/RecordingAttribution.h"
 #include "Platform/Analytics/RecordingCloudAnalytics.h"
@@ -15,6 +14,8 @@
 #include "Platform/Notification/NotificationPlatform.h"
 #include "Platform/Settings/PlatformSettings.h"
 #include "Platform/Web/WebPlatform.h"
+#include "Support/LogCapture.h"
+#include "Support/PumpFrames.h"
 #include "Vorn.Runtime/Analytics/AnalyticsPlatform.h"
 #include "Vorn.Runtime/Backend/ServerConst.h"
 #include "Vorn.Runtime/Cloud/FirebaseUtil.h"
@@ -99,16 +100,7 @@ protected:
     // platform threads).
     static bool Pump(const std::function<bool()>& done, double wallSeconds = 5.0)
     {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
-        while (true)
-        {
-            Engine::Application::Tick(0.0f);
-            if (done())
-                return true;
-            if (std::chrono::steady_clock::now() > until)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        return TestSupport::PumpFrames(done, wallSeconds);
     }
 
     // Game time passes in frames of dt seconds; the wall clock follows.
