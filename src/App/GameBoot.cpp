@@ -2,6 +2,9 @@
 
 #include "App/DesktopDeviceLanguageSource.h"
 #include "App/GameLaunch.h"
+#include "Cheat/CheatController.h"
+#include "Cheat/FPSShow.h"
+#include "Cheat/UIRaycastShow.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/SceneManager.h"
@@ -9,6 +12,7 @@
 #include "Engine/EngineBootstrap.h"
 #include "Engine/Storage/PersistentData.h"
 #include "Engine/Storage/PreferenceStore.h"
+#include "Features/Rate/RateMailUtil.h"
 #include "Features/Theme/ThemeManager.h"
 #include "GameData/Cloud/FirebaseUtil.h"
 #include "GameData/Config/GameConfiguration.h"
@@ -26,6 +30,7 @@
 #include "Views/Level/LevelController.h"
 #include "Views/Level/LevelDialogComponents.h"
 #include "Views/Main/HomeComponents.h"
+#include "Views/Setting/SettingView.h"
 #include "Views/Splash/SplashView.h"
 #include "Vorn.Runtime/Backend/ServerConst.h"
 #include "Vorn.Runtime/Identity/ZEBConfig.h"
@@ -109,6 +114,15 @@ void InstallHooks()
     });
     TileGamePlay::LevelController::InstallHooks();
     InstallCommonViewHooks();
+    SettingView::SetDeveloperToolsStarter(
+        []
+        {
+            CheatController::Instance().Initialize();
+            CheatController::Instance().InitLogReporter();
+            FPSShow::SetFPSShow(true);
+            UIRaycastShow::SetUIRaycastShow(true);
+        });
+    SettingView::SetContactMailSender([] { RateMailUtil::SendContactMail(); });
     SplashView::SetThemeLoader(
         [](std::function<void()> loaded)
         {

@@ -4,7 +4,8 @@
 #include "Features/Rate/RateMailUtil.h"
 #include "Features/Rate/RateManager.h"
 #include "GameData/Cloud/FirebaseUtil.h"
-#include "Platform/Device/SystemUrlOpener.h"
+#include "Platform/Web/WebPlatform.h"
+#include "Support/RecordedLinks.h"
 #include "Vorn.Runtime/Identity/ZEBConfig.h"
 #include "Vorn.Runtime/Utils/DateTime.h"
 #include "Vorn.Runtime/Utils/WallClock.h"
@@ -183,12 +184,10 @@ TEST(RateMailUtilTest, OnlyMailAndHttpsLinksWithoutSpacesReachTheSystem)
         {"file:///etc/passwd", false},    {"javascript:alert(1)", false},  {"https://a b", false},
         {"mailto:a@b.c\n-rf", false},     {"-https://x", false},           {"", false},
     };
-    std::vector<std::string> opened;
-    Platform::SystemUrlOpener::SetOpener([&](const std::string& url) { opened.push_back(url); });
+    TestSupport::RecordedLinks links;
     for (const auto& [url, allowed] : cases)
-        EXPECT_EQ(Platform::SystemUrlOpener::Open(url), allowed) << url;
-    Platform::SystemUrlOpener::SetOpener(nullptr);
-    EXPECT_EQ(opened.size(), 2u);
+        EXPECT_EQ(Platform::WebPlatform::UrlOpener()->OpenURL(url), allowed) << url;
+    EXPECT_EQ(links.Opened().size(), 2u);
 }
 
 TEST(RateManagerTest, FeedbackMailCarriesTheMaskedDeviceIdAndEndsThePrompt)
@@ -202,11 +201,13 @@ TEST(RateManagerTest, FeedbackMailCarriesTheMaskedDeviceIdAndEndsThePrompt)
     rate.ResetForNewRun();
 
     std::vector<std::string> opened;
-    Platform::SystemUrlOpener::SetOpener([&](const std::string& url) { opened.push_back(url); });
-    EXPECT_TRUE(rate.OnStarsChosen(3)); // the feedback form opens
-    EXPECT_TRUE(opened.empty());
-    rate.SendFeedback(3, "Too hard & slow + \"bugs\"");
-    Platform::SystemUrlOpener::SetOpener(nullptr);
+    {
+        TestSupport::RecordedLinks links;
+        EXPECT_TRUE(rate.OnStarsChosen(3)); // the feedback form opens
+        EXPECT_TRUE(links.Opened().empty());
+        rate.SendFeedback(3, "Too hard & slow + \"bugs\"");
+        opened = links.Opened();
+    }
 
     ASSERT_EQ(opened.size(), 1u);
     const std::string& link = opened[0];
@@ -221,11 +222,11 @@ TEST(RateManagerTest, FeedbackMailCarriesTheMaskedDeviceIdAndEndsThePrompt)
     EXPECT_EQ(store.GetInt(RateData::HasFinishRateKey), 1);
 
     // Five stars go to the store page.
-    opened.clear();
-    Platform::SystemUrlOpener::SetOpener([&](const std::string& url) { opened.push_back(url); });
-    EXPECT_FALSE(rate.OnStarsChosen(5));
-    Platform::SystemUrlOpener::SetOpener(nullptr);
-    EXPECT_EQ(opened, std::vector<std::string>{RateManager::StorePageUrl});
+    {
+        TestSupport::RecordedLinks links;
+        EXPECT_FALSE(rate.OnStarsChosen(5));
+        EXPECT_EQ(links.Opened(), std::vector<std::string>{RateManager::StorePageUrl});
+    }
     Vorn::WallClock::SetFixed(std::nullopt);
 }
 } // namespace

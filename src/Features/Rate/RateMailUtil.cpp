@@ -2,7 +2,8 @@
 
 #include "Engine/Localisation/Localisation.h"
 #include "Engine/SecretText.h"
-#include "Platform/Device/SystemUrlOpener.h"
+#include "Features/Rate/RateManager.h"
+#include "Platform/Web/WebPlatform.h"
 #include "Vorn.Runtime/Identity/ZEBConfig.h"
 #include "VornSDK/VornSDK.h"
 
@@ -19,7 +20,13 @@ bool RateMailUtil::SendMailByMailApp(const std::vector<std::string>& toEmails, s
         url += toEmails[i];
     }
     url += "?subject=" + EscapeURL(subject) + "&body=" + EscapeURL(body);
-    return Platform::SystemUrlOpener::Open(url);
+    return Platform::WebPlatform::UrlOpener()->OpenURL(url);
+}
+
+bool RateMailUtil::SendContactMail()
+{
+    return SendMailByMailApp(RateManager::SupportEmails, ContactMailSubject,
+                             BuildContactBody(CurrentFooter()));
 }
 
 std::string RateMailUtil::EscapeURL(std::string_view text)
@@ -40,9 +47,14 @@ std::string RateMailUtil::EscapeURL(std::string_view text)
 
 std::string RateMailUtil::BuildFeedbackBody(std::string_view typedText, const FeedbackFooter& footer)
 {
-    std::string body;
-    body += typedText;
-    body += "\n\n\n\n--------------------\n";
+    std::string body(typedText);
+    body += "\n";
+    return body + BuildContactBody(footer);
+}
+
+std::string RateMailUtil::BuildContactBody(const FeedbackFooter& footer)
+{
+    std::string body = "\n\n\n--------------------\n";
     body += "USER_ID:" + (footer.userId.empty() ? std::string("null") : footer.userId) + "\n";
     body += "VERSION:" + footer.version + "\n";
     body += "DEVICEID:" + Engine::SecretText::MaskEnds(footer.deviceId) + "\n";

@@ -9,7 +9,7 @@
 #include "GameData/ILUtil.h"
 #include "GameData/Player/GameGlobalData.h"
 #include "GameData/Player/PlayerData.h"
-#include "Platform/Device/SystemUrlOpener.h"
+#include "Platform/Web/WebPlatform.h"
 #include "Vorn.Runtime/Log/Log.h"
 #include "Vorn.Runtime/Utils/WallClock.h"
 #include "VornFramework/Utils/TimeUtil.h"
@@ -98,7 +98,7 @@ bool RateManager::OnStarsChosen(int32_t stars)
 {
     if (stars <= 4)
         return true;
-    Platform::SystemUrlOpener::Open(StorePageUrl);
+    Platform::WebPlatform::UrlOpener()->OpenURL(StorePageUrl);
     ShowRateThank(stars);
     return false;
 }
@@ -110,7 +110,7 @@ void RateManager::SendFeedback(int32_t stars, const std::string& typedText)
                     VornFramework::ILUtil::Translate(VornFramework::ILConsts::RateMailTitleKey()), stars);
     const std::string body = RateMailUtil::BuildFeedbackBody(typedText, RateMailUtil::CurrentFooter());
     if (stars == 5)
-        Platform::SystemUrlOpener::Open(StorePageUrl);
+        Platform::WebPlatform::UrlOpener()->OpenURL(StorePageUrl);
     RateMailUtil::SendMailByMailApp(SupportEmails, subject, body);
     ShowRateThank(stars);
 }

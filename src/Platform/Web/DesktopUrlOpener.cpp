@@ -11,9 +11,10 @@ namespace Platform
 {
 bool CheckOpenableLink(const std::string& url, std::string& reason)
 {
-    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
+    // An escaped link never holds a space; one that does was not built by the game.
+    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; }))
     {
-        reason = "the link holds control characters";
+        reason = "the link holds control characters or spaces";
         return false;
     }
     std::string scheme = url.substr(0, std::min(url.size(), size_t{7}));

@@ -15,7 +15,8 @@ public:
     virtual bool OpenURL(const std::string& url) = 0;
 };
 
-// What may be opened: https, plain http to a loopback host, and mailto; no control characters.
+// What may be opened: https, plain http to a loopback host, and mailto; no control characters
+// or spaces.
 // False with the reason otherwise.
 bool CheckOpenableLink(const std::string& url, std::string& reason);
 } // namespace Platform

@@ -3,7 +3,6 @@
 #include "Engine/UI/Button.h"
 #include "GameData/Player/GameGlobalData.h"
 #include "GameData/Player/PlayerData.h"
-#include "GameData/Player/SettingData.h"
 #include "GameServices/AppAnalytics.h"
 #include "TileGamePlay/LevelStatistics.h"
 #include "Views/Level/LevelController.h"
@@ -12,7 +11,7 @@
 #include "Views/Level/LevelRushEvent.h"
 #include "Views/Level/LevelView.h"
 #include "Views/Main/MainView.h"
-#include "VornFramework/Sound/SoundManager.h"
+#include "Views/Setting/SettingSwitches.h"
 #include "VornFramework/UI/BtnToggle.h"
 #include "VornFramework/UIModule/GameViewMgr.h"
 #include "VornFramework/UIModule/Internal/GuardedCall.h"
@@ -26,28 +25,10 @@ using VornFramework::UIModule::GameViewMgr;
 
 void LevelPauseView::OnInitView()
 {
-    const VornFramework::SettingData& settings = GameGlobalData::SettingData();
-    if (auto* sound = _soundToggle.Get())
-        sound->InitToggle(settings.EnableSound(),
-                          [](bool on)
-                          {
-                              VornFramework::SoundManager::Instance()->SetSoundMute(!on);
-                              AppAnalytics::SettingSound(ESettingSource::game_pause, on);
-                          });
-    if (auto* music = _musicToggle.Get())
-        music->InitToggle(settings.EnableMusic(),
-                          [](bool on)
-                          {
-                              VornFramework::SoundManager::Instance()->SetMusicMute(!on);
-                              AppAnalytics::SettingMusic(ESettingSource::game_pause, on);
-                          });
-    if (auto* vibration = _vibrationToggle.Get())
-        vibration->InitToggle(settings.EnableVibration(),
-                              [](bool on)
-                              {
-                                  GameGlobalData::SettingData().SetEnableVibration(on);
-                                  AppAnalytics::SettingVibration(ESettingSource::game_pause, on);
-                              });
+    using ESwitch = SettingSwitches::ESwitch;
+    SettingSwitches::Bind(_soundToggle.Get(), ESwitch::Sound, ESettingSource::game_pause);
+    SettingSwitches::Bind(_musicToggle.Get(), ESwitch::Music, ESettingSource::game_pause);
+    SettingSwitches::Bind(_vibrationToggle.Get(), ESwitch::Vibration, ESettingSource::game_pause);
     auto bind = [](const Engine::Handle<Engine::Button>& button, std::function<void()> action)
     {
         if (Engine::Button* b = button.Get())
@@ -69,13 +50,10 @@ void LevelPauseView::OnShow(VornFramework::UIModule::ViewDataPtr)
 
 void LevelPauseView::UpdateValues()
 {
-    const VornFramework::SettingData& settings = GameGlobalData::SettingData();
-    if (auto* sound = _soundToggle.Get())
-        sound->SetIsOn(settings.EnableSound());
-    if (auto* music = _musicToggle.Get())
-        music->SetIsOn(settings.EnableMusic());
-    if (auto* vibration = _vibrationToggle.Get())
-        vibration->SetIsOn(settings.EnableVibration());
+    using ESwitch = SettingSwitches::ESwitch;
+    SettingSwitches::Refresh(_soundToggle.Get(), ESwitch::Sound);
+    SettingSwitches::Refresh(_musicToggle.Get(), ESwitch::Music);
+    SettingSwitches::Refresh(_vibrationToggle.Get(), ESwitch::Vibration);
 }
 
 void LevelPauseView::OnContinueLevel()

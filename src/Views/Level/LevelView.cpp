@@ -26,6 +26,8 @@
 #include "TileGamePlay/LevelStatistics.h"
 #include "TileGamePlay/TileInstance.h"
 #include "TileGamePlay/TileMatchHelper.h"
+#include "Views/Guide/TutorialConfirmView.h"
+#include "Views/Guide/TutorialTipView.h"
 #include "Views/Level/Board/BoardDrawing.h"
 #include "Views/Level/Board/MatchEffects.h"
 #include "Views/Level/Board/TileView.h"
@@ -324,6 +326,10 @@ void LevelView::OnClose()
     TileGamePlay::LevelFeatures::Get().HideBanner();
     if (GameViewMgr* mgr = GameViewMgr::Instance())
         mgr->CloseView<LevelBackgroundView>();
+    // The tutorials' overlays sit on a layer above every screen: left open they would stay over
+    // the home screen after a quit.
+    TutorialTipView::Hide();
+    TutorialConfirmView::Hide();
 }
 
 void LevelView::Update()

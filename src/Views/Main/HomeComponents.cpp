@@ -1,16 +1,24 @@
 #include "Views/Main/HomeComponents.h"
 
+#include "Engine/Animation/SkeletonAnimation.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/EventTrigger.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/PageScroller.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
 #include "Views/Common/ViewRegistration.h"
+#include "Views/Guide/PlayGuideView.h"
+#include "Views/Guide/RocketGuideView.h"
+#include "Views/Guide/TutorialConfirmView.h"
+#include "Views/Guide/TutorialTipView.h"
 #include "Views/Main/MainFragment.h"
 #include "Views/Main/MainView.h"
 #include "Views/Main/ThemeFragment.h"
+#include "Views/Setting/SettingView.h"
+#include "VornFramework/UI/BtnToggle.h"
 #include "VornFramework/UI/CoinLabel.h"
 #include "VornFramework/UI/RotateSelf.h"
 #include "VornFramework/UIModule/Internal/FieldReaders.h"
@@ -64,4 +72,46 @@ void RegisterHomeComponents()
             ReadRef(j, "_cell", c, f._cell);
             ReadRef(j, "_cellEnd", c, f._cellEnd);
         });
+    RegisterView<SettingView>("SettingView",
+                              [](SettingView& v, const Json& j, const TemplateContext& c)
+                              {
+                                  ReadRef(j, "_btnMask", c, v._btnMask);
+                                  ReadRef(j, "_btnClose", c, v._btnClose);
+                                  ReadRef(j, "_toggleMusic", c, v._toggleMusic);
+                                  ReadRef(j, "_toggleSound", c, v._toggleSound);
+                                  ReadRef(j, "_toggleNotification", c, v._toggleNotification);
+                                  ReadRef(j, "_toggleVibration", c, v._toggleVibration);
+                                  ReadRef(j, "_restoreGroup", c, v._restoreGroup);
+                                  ReadRef(j, "_btnRestore", c, v._btnRestore);
+                                  ReadRef(j, "_btnHowToPlay", c, v._btnHowToPlay);
+                                  ReadRef(j, "_btnContact", c, v._btnContact);
+                                  ReadRef(j, "_btnPrivacy", c, v._btnPrivacy);
+                                  ReadRef(j, "_btnTerms", c, v._btnTerms);
+                                  ReadRef(j, "_btnVersion", c, v._btnVersion);
+                                  ReadRef(j, "_txtVersion", c, v._txtVersion);
+                                  ReadRef(j, "_txtUserId", c, v._txtUserId);
+                              });
+    RegisterView<PlayGuideView>("PlayGuideView",
+                                [](PlayGuideView& v, const Json& j, const TemplateContext& c)
+                                {
+                                    ReadRef(j, "_btnClose", c, v._btnClose);
+                                    ReadRef(j, "_txtGuide", c, v._txtGuide);
+                                    ReadRef(j, "_pageScroller", c, v._pageScroller);
+                                    ReadRef(j, "_skeletonFirstPage", c, v._skeletonFirstPage);
+                                });
+    RegisterView<RocketGuideView>("RocketGuideView",
+                                  [](RocketGuideView& v, const Json& j, const TemplateContext& c)
+                                  {
+                                      ReadRef(j, "_btnClose", c, v._btnClose);
+                                      ReadRef(j, "_btnOk", c, v._btnOk);
+                                  });
+    RegisterView<TutorialTipView>("TutorialTipView",
+                                  [](TutorialTipView& v, const Json& j, const TemplateContext& c)
+                                  { ReadRef(j, "_txtTutorialTip", c, v._txtTutorialTip); });
+    RegisterView<TutorialConfirmView>("TutorialConfirmView",
+                                      [](TutorialConfirmView& v, const Json& j, const TemplateContext& c)
+                                      {
+                                          ReadRef(j, "_txtTutorialTip", c, v._txtTutorialTip);
+                                          ReadRef(j, "_btnOk", c, v._btnOk);
+                                      });
 }

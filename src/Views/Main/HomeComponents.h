@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers the home screen and its two tabs with their template fields.
+// Registers the home screen, its two tabs and the popups opened from it and from the
+// tutorials (settings, guides) with their template fields.
 void RegisterHomeComponents();

@@ -26,6 +26,7 @@ TEST(UrlOpenerTest, OnlyHttpsLoopbackHttpAndMailtoAreOpened)
         {"mailto:", false},
         {"--help", false},
         {"https://example.com/\n--x", false},
+        {"https://a b", false},
         {"", false},
     };
     Platform::RecordingUrlOpener opener;

@@ -24,6 +24,7 @@
 #include "Views/Level/LevelController.h"
 #include "Views/Level/LevelView.h"
 #include "Views/Level/PropButton.h"
+#include "Views/Level/Tutorial/LevelTutorials.h"
 #include "Vorn.Runtime/Log/Log.h"
 #include "VornFramework/Event/EventMgr.h"
 #include "VornFramework/Event/GameEvent.h"
@@ -84,6 +85,9 @@ protected:
         Vorn::Log::SetLogLevel(Vorn::LogLevel::Info);
         VornFramework::MainLevelHooks::SetShowTip([this](const std::string& text)
                                                   { toasts.push_back(text); });
+        // Level 3 is the board tests' plain level: its booster introduction, a message waiting for
+        // its OK, is seen as already done (its own tests show it).
+        TileGamePlay::ThirdLevelTutorial::SetIsHasFinishThirdLevelTutorial(true);
     }
 
     // Headless, on the test's own data folder; a fixture that wants pictures adds a screenshot.

@@ -142,6 +142,9 @@ TEST_F(LevelOneTutorialRunTest, TheTutorialIsPlayedByTapsAndTheLevelEndSettlesTh
 
     ASSERT_TRUE(StepUntil([] { return Shown<LevelEndView>() != nullptr; }, 600));
     LevelEndView* end = Shown<LevelEndView>();
+    EXPECT_FALSE(
+        GameViewMgr::Instance()->GetView<LevelView>()->_btnGuideSkip->GetGameObject()->ActiveInHierarchy())
+        << "the tutorial's skip button is not drawn over the level end";
     StarLabelView* label = Shown<StarLabelView>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(Player().Star(), starsBefore + earned);

@@ -3,6 +3,7 @@
 
 #include "App/GameBoot.h"
 #include "GameData/Player/SettingData.h"
+#include "Views/Guide/PlayGuideView.h"
 #include "Views/Level/LevelFixture.h"
 #include "Views/Level/LevelQuitData.h"
 #include "Views/Level/LevelQuitView.h"
@@ -85,9 +86,20 @@ TEST_F(LevelPauseViewTest, ThemesAndTheGuideGiveTheClockBackOverTheLevel)
     {
         LevelPauseView* pause = Pause();
         ASSERT_NE(pause, nullptr) << button;
-        Press(std::string(button) == "theme" ? pause->_btnTheme : pause->_btnPlayGuide);
+        const bool guide = std::string(button) == "guide";
+        Press(guide ? pause->_btnPlayGuide : pause->_btnTheme);
         StepSeconds(0.4f);
         EXPECT_EQ(Pause(), nullptr) << button;
+        if (guide)
+        {
+            // The guide is shown over the stopped level; closing it gives the clock back.
+            auto* shown = GameViewMgr::Instance()->GetView<PlayGuideView>();
+            ASSERT_TRUE(shown && shown->IsActived());
+            EXPECT_FALSE(LevelView::IsLevelRuning);
+            Press(shown->_btnClose);
+            StepSeconds(0.7f);
+            EXPECT_FALSE(GameViewMgr::Instance()->IsViewShow<PlayGuideView>());
+        }
         EXPECT_TRUE(LevelView::IsLevelRuning) << button;
         View()->OnPauseBtnClick();
         ASSERT_TRUE(StepUntil([] { return Pause() != nullptr; }));

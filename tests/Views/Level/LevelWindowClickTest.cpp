@@ -17,6 +17,7 @@
 #include "Views/Level/Board/TileView.h"
 #include "Views/Level/LevelController.h"
 #include "Views/Level/LevelView.h"
+#include "Views/Level/Tutorial/LevelTutorials.h"
 #include "VornFramework/UIModule/GameViewMgr.h"
 
 #include <SDL2/SDL.h>
@@ -71,6 +72,8 @@ TEST(LevelWindowClick, AMouseClickOnATileSelectsItAndShowsTheFrame)
         GTEST_SKIP() << "no window could be opened";
     }
     ASSERT_TRUE(TickUntil([] { return View() && LevelView::IsLevelRuning; }, 20));
+    // Level 3 as a player who has seen its booster introduction: no message holds the tiles.
+    TileGamePlay::ThirdLevelTutorial::SetIsHasFinishThirdLevelTutorial(true);
     bool ready = false;
     VornFramework::MainLevelConfig::Instance()->PlayLevelNoTransition(3, [&] { ready = true; });
     ASSERT_TRUE(TickUntil([&] { return ready; }, 10));

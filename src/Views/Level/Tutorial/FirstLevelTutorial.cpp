@@ -15,7 +15,7 @@
 #include "TileGamePlay/LevelStatistics.h"
 #include "TileGamePlay/TileInstance.h"
 #include "TileGamePlay/TileMatchHelper.h"
-#include "Views/Guide/TutorialPopups.h"
+#include "Views/Guide/TutorialTipView.h"
 #include "Views/Level/Tutorial/ITutorialLevelView.h"
 #include "Views/Level/Tutorial/TutorialFinger.h"
 #include "Vorn.Runtime/Log/SafeFormat.h"
@@ -232,11 +232,17 @@ void FirstLevelTutorial::FinishTutorial()
     AppAnalytics::TutorialFinish();
     _isFinish = true;
     HideGuideTip();
+    // The level is over: its skip button would otherwise stay drawn over the level-end screen
+    // and could win the level a second time.
+    _levelView->SetGuideSkipActive(false);
     _boardView->BoardEnd();
 }
 
 void FirstLevelTutorial::SkipTutorial()
 {
+    // A finished or skipped script has already ended the level.
+    if (_isFinish)
+        return;
     RecycleGuideItems();
     RemoveAllListeners();
     if (_timer)
@@ -249,6 +255,7 @@ void FirstLevelTutorial::SkipTutorial()
     TileMatchHelper::CancelTip();
     StopFinger();
     HideGuideTip();
+    _levelView->SetGuideSkipActive(false);
     _isFinish = true;
     LevelStatistics::StarCount = SkipStarCount;
     _boardView->SkipLevelEnd();
@@ -293,12 +300,12 @@ void FirstLevelTutorial::StopFinger()
 
 void FirstLevelTutorial::ShowGuideTip(const std::string& tip)
 {
-    TutorialPopups::ShowTip(tip);
+    TutorialTipView::Show(tip);
 }
 
 void FirstLevelTutorial::HideGuideTip()
 {
-    TutorialPopups::HideTip();
+    TutorialTipView::Hide();
 }
 
 void FirstLevelTutorial::SetTileMatchLineTime(float time)

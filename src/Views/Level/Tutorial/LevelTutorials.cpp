@@ -3,10 +3,12 @@
 #include "Engine/Storage/PreferenceStore.h"
 #include "GameData/ILConsts.h"
 #include "TileGamePlay/BoardView.h"
-#include "Views/Guide/TutorialPopups.h"
+#include "Views/Guide/RocketGuideView.h"
+#include "Views/Guide/TutorialConfirmView.h"
 #include "Views/Level/Tutorial/ITutorialLevelView.h"
 #include "VornFramework/Define/GameDefine.h"
 #include "VornFramework/Event/EventMgr.h"
+#include "VornFramework/UIModule/GameViewMgr.h"
 
 #include <array>
 
@@ -77,8 +79,8 @@ void ThirdLevelTutorial::ShowTutorialConfirmPanel()
         _levelView->SetPropButtonGuideActive(prop, true);
     // Waiting first: a message that cannot be shown closes at once and finishes the script.
     ListenerEventPropUse();
-    TutorialPopups::ShowConfirm(VornFramework::ILConsts::GetPropGuideText("#12c100", 70),
-                                [this] { PlayNextAction(); });
+    TutorialConfirmView::Show(VornFramework::ILConsts::GetPropGuideText("#12c100", 70),
+                              [this] { PlayNextAction(); });
 }
 
 void ThirdLevelTutorial::Finish()
@@ -88,7 +90,7 @@ void ThirdLevelTutorial::Finish()
     _levelView->SetGuideMaskActive(false);
     _levelView->SetPauseButtonActive(true);
     Bus().Raise(EventTileMaskActive{false});
-    TutorialPopups::HideConfirm();
+    TutorialConfirmView::Hide();
     Bus().RemoveListener(this, &ThirdLevelTutorial::OnEventPropUse);
     SetIsHasFinishThirdLevelTutorial(true);
 }
@@ -113,6 +115,8 @@ void ForthLevelTutorial::InitTutorial(ITutorialLevelView& levelView, BoardView& 
 
 void ForthLevelTutorial::ShowRocketGuidePanel()
 {
-    TutorialPopups::ShowRocketGuide();
+    using VornFramework::UIModule::GameViewMgr;
+    if (GameViewMgr::InstanceExists())
+        GameViewMgr::Instance()->ShowView<RocketGuideView>();
 }
 } // namespace TileGamePlay

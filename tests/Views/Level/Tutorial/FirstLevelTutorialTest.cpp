@@ -81,11 +81,18 @@ TEST_F(FirstLevelTutorialTest, TapsThroughEveryStepThenTheClearedBoardEndsTheLev
     TapCell(2, 4);
     Run(1.0f);
     EXPECT_FALSE(tutorial->IsFinish());
+    EXPECT_TRUE(screen->guideSkip);
     TapCell(3, 2);
     TapCell(3, 4);
+    Run(0.8f);
+    ASSERT_EQ(screen->successes, 0) << "the board end still waits";
+    EXPECT_FALSE(screen->guideSkip) << "the skip button goes as the level ends";
+    // A skip arriving while the board end waits must not win the level again.
+    first->SkipTutorial();
     Run(2.5f);
     EXPECT_TRUE(tutorial->IsFinish());
     EXPECT_EQ(screen->successes, 1);
+    EXPECT_EQ(CountEvent("skip"), 0);
     std::vector<std::string> tutorialEvents;
     for (const std::string& name : LoggedEvents())
         if (name.rfind("tutorial", 0) == 0)
@@ -126,6 +133,7 @@ TEST_P(FirstLevelSkipTest, SkipWinsAtOnceWithFifteenStars)
     EXPECT_TRUE(tutorial->IsFinish());
     EXPECT_EQ(TileGamePlay::LevelStatistics::StarCount, FirstLevelTutorial::SkipStarCount);
     EXPECT_EQ(screen->successes, 1);
+    EXPECT_FALSE(screen->guideSkip);
     EXPECT_TRUE(board->IsGameOver());
     EXPECT_FALSE(first->IsDemonstrating());
     EXPECT_EQ(first->GuideItemCount(), 0u);
@@ -134,6 +142,8 @@ TEST_P(FirstLevelSkipTest, SkipWinsAtOnceWithFifteenStars)
     EXPECT_EQ(CountEvent("tutorial_4"), c.tutorial4Logged);
     EXPECT_EQ(CountEvent("skip"), 1);
     EXPECT_EQ(CountEvent("tutorial_complete"), 1);
+    first->SkipTutorial();
+    EXPECT_EQ(CountEvent("skip"), 1) << "a second skip does nothing";
     EXPECT_EQ(screen->successes, 1) << "nothing of the script runs after the skip";
 }
 

@@ -1,7 +1,10 @@
 #include "Views/Level/Tutorial/LevelTutorials.h"
 
 #include "Engine/Storage/PreferenceStore.h"
+#include "GameData/ILConsts.h"
+#include "Views/Guide/TutorialConfirmView.h"
 #include "Views/Level/Tutorial/TutorialFixture.h"
+#include "Views/Main/HomeComponents.h"
 
 namespace
 {
@@ -45,12 +48,22 @@ TEST_F(LevelTutorialsTest, SecondLevelHidesTheBoostersAndArmsTheHintOnce)
 
 TEST_F(LevelTutorialsTest, ThirdLevelIntroducesTheBoostersOncePerInstallation)
 {
-    // Without its message on screen the introduction closes at once: the tiles unlock again and
+    // The introduction's message holds the tiles until its OK: then the tiles unlock again and
     // the flag is stored.
+    RegisterHomeComponents();
     SetUpLevel(3);
     board->InsertTile({{1, 1, 0, false}, {2, 1, 0, false}});
     EXPECT_FALSE(ThirdLevelTutorial::IsHasFinishThirdLevelTutorial());
     tutorial->PlayNextAction();
+    Step(5);
+    auto* message = mgr->GetView<TutorialConfirmView>();
+    ASSERT_TRUE(message && message->IsActived());
+    EXPECT_EQ(TextOf(message->_txtTutorialTip), VornFramework::ILConsts::GetPropGuideText("#12c100", 70));
+    EXPECT_FALSE(screen->propGuides.empty());
+    EXPECT_FALSE(ThirdLevelTutorial::IsHasFinishThirdLevelTutorial());
+    Tap(message->_btnOk);
+    Step(2);
+    EXPECT_FALSE(mgr->IsViewShow<TutorialConfirmView>());
     EXPECT_TRUE(screen->propGuides.empty());
     EXPECT_FALSE(screen->guideMask);
     EXPECT_TRUE(screen->pauseShown);
