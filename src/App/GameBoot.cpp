@@ -19,10 +19,12 @@
 #include "GameData/ILUtil.h"
 #include "GameData/Player/GameGlobalData.h"
 #include "GameData/Player/PlayerDataVersionHandler.h"
+#include "GameData/Player/SettingData.h"
 #include "GameData/StorageConfig/ContentStartup.h"
 #include "GameServices/AppAnalytics.h"
 #include "GameServices/GameServiceHooks.h"
 #include "GameServices/VornSDKService.h"
+#include "Platform/Ads/AdsPlatform.h"
 #include "Platform/CloudStore/CloudPlatform.h"
 #include "Platform/CloudStore/HttpCloudDocumentStore.h"
 #include "Views/Common/CommonViewComponents.h"
@@ -36,6 +38,7 @@
 #include "Vorn.Runtime/Identity/ZEBConfig.h"
 #include "VornFramework/Components/DontDestroy.h"
 #include "VornFramework/UI/ILText.h"
+#include "VornFramework/UI/UIWidgetSources.h"
 #include "VornFramework/UIModule/GameViewMgr.h"
 #include "VornFramework/UIModule/ViewComponents.h"
 #include "VornSDK/VornSDK.h"
@@ -129,6 +132,11 @@ void InstallHooks()
             ThemeManager::Instance().AddThemeLoadComplete(std::move(loaded));
             ThemeManager::Instance().LoadCurrentThemeAsset();
         });
+    // Ad audio follows the music switch; the banner panels keep the mediation's banner height free.
+    VornFramework::SettingData::SetAdAudioMuter([](bool muted)
+                                                { Platform::AdsPlatform::Mediation()->SetMuted(muted); });
+    VornFramework::UIWidgetSources::BannerHeightPixels = []
+    { return Platform::AdsPlatform::AdaptiveBannerHeightPixels(); };
     VornFramework::ILUtil::SetDeviceLanguageSource(std::make_shared<DesktopDeviceLanguageSource>());
     // Every screen shown is the analytics' current screen.
     VornFramework::UIModule::GameViewMgr::SetScreenShownListener(
@@ -164,6 +172,8 @@ void GameBoot::Shutdown()
     Engine::PreferenceStore::CloseDefault();
     // The document store's threads hand answers to the main-thread queue: they end while it stands.
     Platform::CloudPlatform::Reset();
+    // The simulated ad network's worker and its objects belong to this run.
+    Platform::AdsPlatform::Reset();
     // A new run in the same process (the tests) starts the SDK and the launch afresh.
     VornFramework::VornSDKService::Instance().Reset();
     Vorn::VornSDK::Reset();
