@@ -25,6 +25,7 @@
 #include "Views/Level/LevelView.h"
 #include "Views/Level/PropButton.h"
 #include "Views/Level/Tutorial/LevelTutorials.h"
+#include "Views/Main/MainView.h"
 #include "Vorn.Runtime/Log/Log.h"
 #include "VornFramework/Event/EventMgr.h"
 #include "VornFramework/Event/GameEvent.h"
@@ -79,7 +80,8 @@ protected:
         Engine::Time::SetManualRealtime(true);
         LevelController::SetLevelSeed(7);
         ASSERT_TRUE(App::GameBoot::Start(MakeOptions()));
-        ASSERT_TRUE(StepUntil([] { return View() != nullptr && LevelView::IsLevelRuning; }));
+        if (StartsInTheLevel())
+            ASSERT_TRUE(StepUntil([] { return View() != nullptr && LevelView::IsLevelRuning; }));
         // The launch turns logging down outside developer mode; the tests read the log.
         Engine::Debug::SetEnabled(true);
         Vorn::Log::SetLogLevel(Vorn::LogLevel::Info);
@@ -89,6 +91,10 @@ protected:
         // its OK, is seen as already done (its own tests show it).
         TileGamePlay::ThirdLevelTutorial::SetIsHasFinishThirdLevelTutorial(true);
     }
+
+    // Whether SetUp steps the booted game up to its first running level; a fixture that watches
+    // the start itself says no.
+    virtual bool StartsInTheLevel() const { return true; }
 
     // Headless, on the test's own data folder; a fixture that wants pictures adds a screenshot.
     virtual Engine::LaunchOptions MakeOptions()
@@ -145,6 +151,59 @@ protected:
         return StepUntil(
             [level]
             { return View() && LevelController::Instance().Level == level && LevelView::IsLevelRuning; });
+    }
+
+    static TileInstance* At(int32_t x, int32_t y)
+    {
+        TileGamePlay::BlockInstance* block = Board().GetBlock(x, y);
+        return block ? block->BindTile : nullptr;
+    }
+    // Taps a cell's tile and lets the match effect and the script's next step run.
+    static void TapCell(int32_t x, int32_t y, float settle = 0.1f)
+    {
+        TileInstance* tile = At(x, y);
+        ASSERT_NE(tile, nullptr) << x << "," << y;
+        Tap(tile);
+        StepSeconds(settle);
+    }
+    static void PlayPair(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> b)
+    {
+        TapCell(a.first, a.second);
+        TapCell(b.first, b.second, 3.0f);
+    }
+    // Level 1's script played by taps as it teaches, the failing tap of its fourth step included;
+    // the last pair empties the board.
+    static void PlayLevelOneTutorial()
+    {
+        PlayPair({2, 3}, {4, 3});
+        PlayPair({2, 3}, {3, 4});
+        PlayPair({2, 3}, {4, 3});
+        // Two turns are not enough around the masked tiles: the pair stays and the wrong path shows.
+        TapCell(3, 2);
+        TapCell(3, 4);
+        ASSERT_NE(At(3, 2), nullptr);
+        ASSERT_NE(At(3, 4), nullptr);
+        StepSeconds(1.6f);
+        // The rest of the board, freely.
+        PlayPair({4, 3}, {4, 4});
+        PlayPair({3, 3}, {2, 4});
+        PlayPair({3, 2}, {3, 4});
+    }
+
+    // Leaves the running level for the home screen of a player at the level given; null when the
+    // home screen is not shown.
+    static MainView* GoHome(int32_t playerLevel)
+    {
+        // The level's first frames (its tutorial's first step) run before the player can leave.
+        Step(5);
+        LevelController::Instance().LevelQuit();
+        auto* mgr = VornFramework::UIModule::GameViewMgr::Instance();
+        mgr->CloseView<LevelView>();
+        Player().SetLevel(playerLevel);
+        mgr->ShowView<MainView>();
+        Step(2);
+        MainView* home = mgr->GetView<MainView>();
+        return home && home->IsActived() ? home : nullptr;
     }
 
     // Level 1 without its tutorial and without tiles, for a test to place its own.

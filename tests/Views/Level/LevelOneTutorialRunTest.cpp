@@ -91,24 +91,6 @@ protected:
         return options;
     }
 
-    static TileInstance* At(int32_t x, int32_t y)
-    {
-        TileGamePlay::BlockInstance* block = Board().GetBlock(x, y);
-        return block ? block->BindTile : nullptr;
-    }
-    // Taps a cell's tile and lets the match effect and the script's next step run.
-    static void TapCell(int32_t x, int32_t y, float settle = 0.1f)
-    {
-        TileInstance* tile = At(x, y);
-        ASSERT_NE(tile, nullptr) << x << "," << y;
-        Tap(tile);
-        StepSeconds(settle);
-    }
-    static void PlayPair(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> b)
-    {
-        TapCell(a.first, a.second);
-        TapCell(b.first, b.second, 3.0f);
-    }
     template <class T> static T* Shown()
     {
         auto* mgr = GameViewMgr::Instance();
@@ -123,19 +105,7 @@ TEST_F(LevelOneTutorialRunTest, TheTutorialIsPlayedByTapsAndTheLevelEndSettlesTh
     ASSERT_FALSE(LevelController::Instance().IsFinishTutorial());
     const int32_t starsBefore = Player().Star();
 
-    PlayPair({2, 3}, {4, 3});
-    PlayPair({2, 3}, {3, 4});
-    PlayPair({2, 3}, {4, 3});
-    // Two turns are not enough around the masked tiles: the pair stays and the wrong path shows.
-    TapCell(3, 2);
-    TapCell(3, 4);
-    ASSERT_NE(At(3, 2), nullptr);
-    ASSERT_NE(At(3, 4), nullptr);
-    StepSeconds(1.6f);
-    // The rest of the board, freely.
-    PlayPair({4, 3}, {4, 4});
-    PlayPair({3, 3}, {2, 4});
-    PlayPair({3, 2}, {3, 4});
+    PlayLevelOneTutorial();
     EXPECT_TRUE(LevelController::Instance().IsFinishTutorial());
     const int32_t earned = LevelStatistics::StarCount;
     EXPECT_GT(earned, 0);

@@ -14,19 +14,6 @@ using VornFramework::UIModule::GameViewMgr;
 
 class HomeFlowTest : public LevelFixture
 {
-protected:
-    // Leaves the running level for the home screen of a player at the level given.
-    static MainView* GoHome(int32_t playerLevel)
-    {
-        LevelController::Instance().LevelQuit();
-        GameViewMgr* mgr = GameViewMgr::Instance();
-        mgr->CloseView<LevelView>();
-        Player().SetLevel(playerLevel);
-        mgr->ShowView<MainView>();
-        Step(2);
-        MainView* home = mgr->GetView<MainView>();
-        return home && home->IsActived() ? home : nullptr;
-    }
 };
 
 class HomeScreenshotTest : public HomeFlowTest

@@ -36,14 +36,9 @@ protected:
     void SetUp() override
     {
         LevelFixture::SetUp();
-        LevelController::Instance().LevelQuit();
-        GameViewMgr* mgr = GameViewMgr::Instance();
-        mgr->CloseView<LevelView>();
-        Player().SetLevel(5);
-        mgr->ShowView<MainView>();
+        MainView* home = GoHome(5);
+        ASSERT_NE(home, nullptr);
         Step(30);
-        MainView* home = mgr->GetView<MainView>();
-        ASSERT_TRUE(home && home->IsActived());
         Press(home->_btnSetting);
         StepSeconds(0.4f);
         settings = Shown<SettingView>();
