@@ -81,7 +81,9 @@ protected:
         LevelController::SetLevelSeed(7);
         ASSERT_TRUE(App::GameBoot::Start(MakeOptions()));
         if (StartsInTheLevel())
+        {
             ASSERT_TRUE(StepUntil([] { return View() != nullptr && LevelView::IsLevelRuning; }));
+        }
         // The launch turns logging down outside developer mode; the tests read the log.
         Engine::Debug::SetEnabled(true);
         Vorn::Log::SetLogLevel(Vorn::LogLevel::Info);
