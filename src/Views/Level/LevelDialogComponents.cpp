@@ -18,6 +18,7 @@
 #include "Views/Level/StarLabelView.h"
 #include "Views/Level/Tutorial/TutorialFinger.h"
 #include "Views/Reward/ItemView.h"
+#include "Views/Reward/RewardViewComponents.h"
 #include "VornFramework/UI/BtnToggle.h"
 #include "VornFramework/UI/RotateSelf.h"
 #include "VornFramework/UIModule/Internal/FieldReaders.h"
@@ -55,17 +56,13 @@ void ReadRefs(const Json& j, const char* key, const TemplateContext& context,
 
 void RegisterLevelDialogComponents()
 {
+    // The quit dialog shows its rewards in the reward popup's cells.
+    RegisterRewardViewComponents();
     ComponentRegistry::Register<VornFramework::RotateSelf>(
         "RotateSelf", [](VornFramework::RotateSelf& c, const Json& j) { ReadField(j, "Speed", c.Speed); });
     ComponentRegistry::Register<TutorialFinger>(
         "TutorialFinger", [](TutorialFinger& c, const Json& j, const TemplateContext& ctx)
         { ReadRef(j, "RectTutorial", ctx, c.RectTutorial); });
-    ComponentRegistry::Register<ItemView>("ItemView",
-                                          [](ItemView& c, const Json& j, const TemplateContext& ctx)
-                                          {
-                                              ReadRef(j, "ImgReward", ctx, c.ImgReward);
-                                              ReadRef(j, "TxtNum", ctx, c.TxtNum);
-                                          });
     ComponentRegistry::Register<RushEndNode>("RushEndNode",
                                              [](RushEndNode& c, const Json& j, const TemplateContext& ctx)
                                              {

@@ -11,7 +11,7 @@ namespace VornFramework
 class RotateSelf : public Engine::Behaviour
 {
 public:
-    int32_t Speed = 360;
+    int32_t Speed = 120;
 
 protected:
     void Update() override;

@@ -59,6 +59,18 @@ void SpineSequence::StopListening()
     _completeListener = 0;
 }
 
+int SpineSequence::BindCallBack(std::string_view name, const std::function<void()>& callBack)
+{
+    int bound = 0;
+    for (SpineItem& item : SequenceAnimList)
+        if (!name.empty() && item.CallBackName == name)
+        {
+            item.CallBack.AddListener(callBack);
+            ++bound;
+        }
+    return bound;
+}
+
 void SpineSequence::ResetToSetupPos()
 {
     if (Engine::SkeletonAnimation* skeleton = SpineGraphic.Get())

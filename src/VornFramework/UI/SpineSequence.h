@@ -6,6 +6,7 @@
 #include "Engine/UI/UIEvent.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@ struct SpineItem
     std::string AnimName;
     bool IsLoop = false;
     Engine::UIEvent<> CallBack;
+    // The name the template gives the step's callback; the owner binds its method to it.
+    std::string CallBackName;
 };
 
 // Plays a chain of skeletal animations on track 0, one after the other: each step's callback
@@ -43,6 +46,8 @@ public:
     void PlaySequence();
     // Every track cleared and left empty, with no mixing.
     void ResetToSetupPos();
+    // Adds callBack to every step whose template callback is named name; how many steps took it.
+    int BindCallBack(std::string_view name, const std::function<void()>& callBack);
 
     int32_t CurrentSequenceIndex() const { return _currentSequenceIndex; }
 

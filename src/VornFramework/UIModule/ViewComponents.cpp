@@ -108,6 +108,7 @@ void RegisterViewComponents()
                     SpineItem& item = c.SequenceAnimList.emplace_back();
                     ReadField(step, "AnimName", item.AnimName);
                     ReadField(step, "IsLoop", item.IsLoop);
+                    ReadField(step, "CallBack", item.CallBackName);
                 }
         });
 }

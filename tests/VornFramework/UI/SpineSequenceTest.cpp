@@ -26,7 +26,7 @@ protected:
                {"SequenceAnimList",
                 {{{"AnimName", "appear"}},
                  {{"AnimName", "shake"}, {"IsLoop", true}},
-                 {{"AnimName", "open"}}}}}}},
+                 {{"AnimName", "open"}, {"CallBack", "Opened"}}}}}}},
         };
         Engine::GameObject* object = Engine::ObjectTemplate::FromJson(json, "test")->Instantiate();
         Step();
@@ -71,5 +71,19 @@ TEST_F(SpineSequenceTest, ResetLeavesTheTracksEmpty)
     EXPECT_TRUE(current == nullptr || current->IsEmpty());
     Step(10);
     EXPECT_EQ(sequence->CurrentSequenceIndex(), 0);
+}
+TEST_F(SpineSequenceTest, AStepNamedInTheTemplateCallsWhatItsOwnerBinds)
+{
+    SpineSequence* sequence = Build();
+    int opened = 0;
+    EXPECT_EQ(sequence->BindCallBack("Opened", [&opened] { ++opened; }), 1);
+    EXPECT_EQ(sequence->BindCallBack("Closed", [&opened] { opened += 100; }), 0);
+    EXPECT_EQ(sequence->BindCallBack("", [&opened] { opened += 100; }), 0) << "unnamed steps are not bound";
+    sequence->Init("");
+    sequence->PlaySequence();
+    Step(4);
+    EXPECT_EQ(opened, 0) << "appear and shake have played, open not yet";
+    Step(5);
+    EXPECT_EQ(opened, 1);
 }
 } // namespace
