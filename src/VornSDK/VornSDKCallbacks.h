@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/CloudStore/CloudUser.h"
-#include "VornSDK/HubEvent.h"
+#include "Vorn.Runtime/Utils/HubEvent.h"
 
 #include <optional>
 #include <string>

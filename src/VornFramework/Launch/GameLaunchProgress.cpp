@@ -1,7 +1,7 @@
 #include "VornFramework/Launch/GameLaunchProgress.h"
 
 #include "Engine/Debug.h"
-#include "VornSDK/HubEvent.h"
+#include "Vorn.Runtime/Utils/HubEvent.h"
 
 #include <exception>
 #include <memory>

@@ -70,8 +70,7 @@ public:
             }
             catch (const std::exception& e)
             {
-                Engine::Debug::LogException(std::string("[VornCallback][") + _name +
-                                            "] subscriber threw: " + e.what());
+                Engine::Debug::LogException(Where() + " subscriber threw: " + e.what());
             }
             catch (...)
             {
