@@ -25,6 +25,7 @@
 #include "GameServices/GameServiceHooks.h"
 #include "GameServices/VornSDKService.h"
 #include "Platform/Ads/AdsPlatform.h"
+#include "Platform/CloudStore/CloudAuthSession.h"
 #include "Platform/CloudStore/CloudPlatform.h"
 #include "Platform/CloudStore/HttpCloudDocumentStore.h"
 #include "Views/Common/CommonViewComponents.h"
@@ -96,8 +97,13 @@ void UseContentHost(const Engine::LaunchOptions& options)
 {
     if (options.contentHost.empty())
         return;
-    if (auto root = VornFramework::ContentStartup::UseContentHost(options.contentHost))
-        Platform::CloudPlatform::SetDocumentStore(std::make_shared<Platform::HttpCloudDocumentStore>(*root));
+    auto root = VornFramework::ContentStartup::UseContentHost(options.contentHost);
+    if (!root)
+        return;
+    // The server lets each player reach only their own document, by the token of their sign-in.
+    auto store = std::make_shared<Platform::HttpCloudDocumentStore>(*root);
+    store->SetTokenReader(&Platform::CloudAuthSession::IdToken);
+    Platform::CloudPlatform::SetDocumentStore(std::move(store));
 }
 
 // What the lower layers read of the game above them.

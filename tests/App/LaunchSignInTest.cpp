@@ -1,85 +1,25 @@
 // The launch against the local content server and backend: a new player is given a user id and
 // tokens, signs in to the cloud and the device record reaches the backend; the next run keeps the
-// user id. A backend that answers 500 holds the sign-in but not the launch.
-#include "App/DeveloperMode.h"
-#include "App/GameBoot.h"
-#include "Engine/Core/Application.h"
-#include "Engine/Core/Time.h"
-#include "Engine/Debug.h"
+// user id; the player's cloud document is theirs alone, by the id token of the sign-in. A backend
+// that answers 500 holds the sign-in but not the launch.
+#include "App/LocalServerGame.h"
 #include "GameData/StorageConfig/MainLevelHooks.h"
 #include "GameServices/VornSDKService.h"
-#include "Support/LogCapture.h"
-#include "Support/TempDir.h"
+#include "Platform/CloudStore/CloudAuthSession.h"
+#include "Platform/CloudStore/CloudPlatform.h"
+#include "Support/CloudStoreCalls.h"
 #include "Vorn.Runtime/Identity/ZEBConfig.h"
-#include "VornFramework/Launch/GameLaunchProgress.h"
 #include "VornSDK/VornSDK.h"
-#include "devserver/ContentServer.h"
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <string>
-#include <thread>
 
 namespace
 {
 using Vorn::ZEBConfig;
 
-class LaunchSignInTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        Engine::Debug::SetEchoToStderr(false);
-        Engine::Time::SetManualRealtime(true);
-        std::filesystem::create_directories(dir.Path() / "content" / "level");
-        std::ofstream(dir.Path() / "content" / "remote_config.json") << "{}";
-        server = std::make_unique<Devserver::ContentServer>(
-            Devserver::ContentServer::Options{dir.Path() / "content", dir.Path() / "documents.json"});
-        ASSERT_TRUE(server->Start());
-    }
-    void TearDown() override
-    {
-        App::GameBoot::Shutdown();
-        Engine::LaunchOptions::SetCurrent({});
-        server.reset();
-        Engine::Time::SetManualRealtime(false);
-    }
-
-    void Boot()
-    {
-        Engine::LaunchOptions options;
-        options.headless = true;
-        options.dataDir = (dir.Path() / "data").string();
-        options.contentHost = server->RootUrl();
-        AppTest::StoreDeveloperMode(options.dataDir);
-        Engine::LaunchOptions::SetCurrent(options);
-        steps = 0;
-        VornFramework::GameLaunchProgress::AddLaunchProgressListener(
-            [this](VornFramework::EGameLaunchProgress) { ++steps; });
-        ASSERT_TRUE(App::GameBoot::Start(options));
-    }
-    // Frames of game time until done() or ten seconds of wall clock (loopback answers).
-    static bool RunUntil(const std::function<bool()>& done)
-    {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done())
-        {
-            if (std::chrono::steady_clock::now() > until)
-                return false;
-            Engine::Application::Tick(1.0f / 60);
-            std::this_thread::yield();
-        }
-        return true;
-    }
-
-    EngineTest::TempDir dir;
-    EngineTest::LogCapture log;
-    std::unique_ptr<Devserver::ContentServer> server;
-    int steps = 0;
-};
+using LaunchSignInTest = AppTest::LocalServerGame;
 
 TEST_F(LaunchSignInTest, ANewPlayerIsSignedInAndTheNextRunKeepsTheUser)
 {
@@ -104,6 +44,50 @@ TEST_F(LaunchSignInTest, ANewPlayerIsSignedInAndTheNextRunKeepsTheUser)
     ASSERT_TRUE(RunUntil([&] { return Vorn::VornSDK::FirebaseUser().has_value(); }));
     EXPECT_EQ(ZEBConfig::ZEB_UID(), uid);
     EXPECT_EQ(server->CountRequests("/auth/api/v1/tokens/provider/secret"), 1u);
+}
+
+// The game's own document store, as the launch set it up.
+class GameDocumentStore : public CloudStoreTesting::CloudStoreCalls
+{
+public:
+    using CloudStoreCalls::Get;
+    using CloudStoreCalls::Set;
+
+protected:
+    Platform::ICloudDocumentStore& Store() override { return *Platform::CloudPlatform::DocumentStore(); }
+};
+
+TEST_F(LaunchSignInTest, TheSignedInPlayerReachesTheirOwnDocumentOnlyWithTheirIdToken)
+{
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return Vorn::VornSDK::FirebaseUser().has_value(); }));
+    const std::string uid = ZEBConfig::ZEB_UID();
+    const std::string idToken = Platform::CloudAuthSession::IdToken();
+    ASSERT_FALSE(idToken.empty());
+    GameDocumentStore store;
+    ASSERT_TRUE(store.Set("users", uid, {{"Note", "mine"}}, Platform::ESetOption::MergeAll).IsSuccess());
+    auto [read, document] = store.Get("users", uid);
+    ASSERT_TRUE(read.IsSuccess());
+    EXPECT_EQ(document.Fields.value("Note", ""), "mine");
+    EXPECT_EQ(server->Document("users", uid)->value("Note", ""), "mine");
+
+    // The same user without the token (a sign-in that gave none) is refused by the server.
+    Platform::CloudAuthSession::SetSignedInUser(Platform::CloudUser{uid, false});
+    EXPECT_EQ(store.Get("users", uid).first.Code, Platform::ECloudErrorCode::PermissionDenied);
+    EXPECT_EQ(store.Set("users", uid, {{"Note", "forged"}}, Platform::ESetOption::MergeAll).Code,
+              Platform::ECloudErrorCode::PermissionDenied);
+    Platform::CloudAuthSession::SetSignedInUser(Platform::CloudUser{uid, false}, idToken);
+
+    // Any other token: the backend's own access token is not a cloud id token.
+    httplib::Client client("127.0.0.1", server->Port());
+    for (const std::string& token : {std::string("made-up"), ZEBConfig::ZEB_AUTH_TOKEN(), idToken + "x"})
+    {
+        auto answer = client.Get("/documents/users/" + uid, {{"Authorization", "Bearer " + token}});
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 401);
+    }
+    EXPECT_EQ(server->Document("users", uid)->value("Note", ""), "mine");
+    EXPECT_EQ(log.CountContaining(idToken), 0u);
 }
 
 TEST_F(LaunchSignInTest, ABackendThatAnswers500HoldsTheSignInButNotTheLaunch)

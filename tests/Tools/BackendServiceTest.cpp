@@ -102,6 +102,35 @@ TEST_F(BackendServiceTest, TokensExpireAndReplacedOnesAreUnknown)
     EXPECT_EQ(Renew("/auth/api/v1/renewals/token", json{{"uid", fresh["uid"]}, {"token", "made-up"}}), 401);
 }
 
+TEST_F(BackendServiceTest, AnIdTokenStandsForItsUserUntilItExpires)
+{
+    json a = SignIn("device-a");
+    json b = SignIn("device-b");
+    auto idTokenOf = [&](const json& user)
+    {
+        auto answer = Post("/cloud/api/v1/accounts:signInWithCustomToken",
+                           json{{"token", user["firebaseToken"]}}.dump());
+        EXPECT_EQ(answer.status, 200);
+        return json::parse(answer.body)["idToken"].get<std::string>();
+    };
+    const std::string first = idTokenOf(a);
+    now += 1800;
+    const std::string second = idTokenOf(a);
+    const std::string other = idTokenOf(b);
+    EXPECT_EQ(service->UidOfIdToken(first), a["uid"]);
+    EXPECT_EQ(service->UidOfIdToken(second), a["uid"]) << "each sign-in keeps its own token";
+    EXPECT_EQ(service->UidOfIdToken(other), b["uid"]);
+    for (const std::string& notOne : {std::string(), std::string("made-up"), a["token"].get<std::string>(),
+                                      a["firebaseToken"].get<std::string>()})
+        EXPECT_FALSE(service->UidOfIdToken(notOne)) << "'" << notOne << "'";
+
+    now += 1800;
+    EXPECT_FALSE(service->UidOfIdToken(first)) << "an hour old";
+    EXPECT_EQ(service->UidOfIdToken(second), a["uid"]);
+    Restart();
+    EXPECT_EQ(service->UidOfIdToken(second), a["uid"]) << "kept across restarts";
+}
+
 TEST_F(BackendServiceTest, RequestsWithoutWhatTheyNeedAreRefused)
 {
     struct Case

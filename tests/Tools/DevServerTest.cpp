@@ -53,6 +53,25 @@ protected:
         return res ? res->status : -1;
     }
 
+    struct Player
+    {
+        std::string uid;
+        httplib::Headers authorization;
+    };
+    // A device signed in to the backend and then to the cloud, as the game does.
+    Player SignIn(const std::string& secret)
+    {
+        auto tokens = client->Post("/auth/api/v1/tokens/provider/secret", {{"X-APP-ID", "app"}},
+                                   json{{"secret", secret}}.dump(), "application/json");
+        EXPECT_TRUE(tokens && tokens->status == 200);
+        json data = json::parse(tokens->body)["data"];
+        auto session = client->Post("/cloud/api/v1/accounts:signInWithCustomToken",
+                                    json{{"token", data["firebaseToken"]}}.dump(), "application/json");
+        EXPECT_TRUE(session && session->status == 200);
+        const std::string idToken = json::parse(session->body)["idToken"];
+        return {data["uid"], {{"Authorization", "Bearer " + idToken}}};
+    }
+
     std::filesystem::path dir;
     std::unique_ptr<ContentServer> server;
     std::unique_ptr<httplib::Client> client;
@@ -113,21 +132,24 @@ TEST_F(ContentServerTest, DocumentsAreSeededFromTheFileAndWrittenBack)
     EXPECT_EQ(json::parse(doc->body), (json{{"fields", {{"update_at", "20250101T000000"}}}}));
     EXPECT_EQ(Status("/documents/game_config/none"), 404);
 
-    auto merged =
-        client->Post("/documents/users/u1", R"({"mode":"merge","fields":{"Coin":3}})", "application/json");
+    const Player player = SignIn("device-a");
+    const std::string own = "/documents/users/" + player.uid;
+    auto merged = client->Post(own, player.authorization, R"({"mode":"merge","fields":{"Coin":3}})",
+                               "application/json");
     ASSERT_TRUE(merged);
     EXPECT_EQ(merged->status, 200);
-    EXPECT_EQ(
-        client->Post("/documents/users/u9", R"({"mode":"update","fields":{"Coin":3}})", "application/json")
-            ->status,
-        404);
-    EXPECT_EQ(
-        client->Post("/documents/users/u1", R"({"mode":"replace","fields":{}})", "application/json")->status,
-        400);
+    EXPECT_EQ(client
+                  ->Post("/documents/game_config/none", R"({"mode":"update","fields":{"Coin":3}})",
+                         "application/json")
+                  ->status,
+              404);
+    EXPECT_EQ(client->Post(own, player.authorization, R"({"mode":"replace","fields":{}})", "application/json")
+                  ->status,
+              400);
 
     std::ifstream in(dir / "documents.json");
     json saved = json::parse(in);
-    EXPECT_EQ(saved["users"]["u1"], (json{{"Coin", 3}}));
+    EXPECT_EQ(saved["users"][player.uid], (json{{"Coin", 3}}));
     EXPECT_EQ(saved["game_config"]["main_level_config"]["update_at"], "20250101T000000");
 }
 
@@ -138,6 +160,72 @@ TEST_F(ContentServerTest, ThePlayersAreNeverListedOrAddedTo)
     auto added = client->Post("/documents/users", R"({"fields":{"Coin":1}})", "application/json");
     ASSERT_TRUE(added);
     EXPECT_EQ(added->status, 403);
+}
+
+TEST_F(ContentServerTest, APlayersDocumentNeedsTheirOwnIdToken)
+{
+    const Player player = SignIn("device-a");
+    const Player other = SignIn("device-b");
+    server->SetDocument("users", player.uid, {{"Coin", 3}});
+    struct Case
+    {
+        const char* name;
+        httplib::Headers headers;
+        int status;
+    };
+    const Case cases[] = {
+        {"no token", {}, 401},
+        {"a made-up token", {{"Authorization", "Bearer made-up"}}, 401},
+        {"not a bearer token", {{"Authorization", player.authorization.begin()->second.substr(7)}}, 401},
+        {"another player's token", other.authorization, 403},
+        {"the player's own token", player.authorization, 200},
+    };
+    const std::string path = "/documents/users/" + player.uid;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto read = client->Get(path, c.headers);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->status, c.status);
+        auto write =
+            client->Post(path, c.headers, R"({"mode":"merge","fields":{"Gem":1}})", "application/json");
+        ASSERT_TRUE(write);
+        EXPECT_EQ(write->status, c.status);
+    }
+    EXPECT_EQ(server->Document("users", player.uid), (json{{"Coin", 3}, {"Gem", 1}}));
+}
+
+TEST_F(ContentServerTest, HostileBodiesAreRefusedBeforeAnythingIsBuilt)
+{
+    const Player player = SignIn("device-a");
+    const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+    const std::string deepFields = R"({"mode":"set","fields":{"a":)" + deep + "}}";
+    const std::string hugeFields =
+        R"({"mode":"set","fields":{"a":")" + std::string(1100 * 1024, 'x') + R"("}})";
+    struct Case
+    {
+        const char* path;
+        std::string body;
+        int status;
+    };
+    const Case cases[] = {
+        {"/documents/game_config/doc", deepFields, 400},
+        {"/documents/game_config/doc", hugeFields, 413},
+        {"/documents/game_config", R"({"fields":{"a":)" + deep + "}}", 400},
+        {"/control/faults", R"({"path":"/x","body":)" + deep + "}", 400},
+        {"/auth/api/v1/tokens/provider/secret", R"({"secret":)" + deep + "}", 400},
+        {"/documents/game_config/doc", R"({"mode":"set","fields":{"a":[[1]]}})", 200},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.path) + " " + c.body.substr(0, 30));
+        httplib::Headers headers = player.authorization;
+        headers.emplace("X-APP-ID", "app");
+        auto answer = client->Post(c.path, headers, c.body, "application/json");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, c.status);
+    }
+    EXPECT_EQ(server->Document("game_config", "doc"), (json{{"a", {{1}}}}));
 }
 
 TEST(ContentServerStateTest, ADocumentsFileInsideTheServedFolderIsRefused)

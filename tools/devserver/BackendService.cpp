@@ -1,9 +1,12 @@
 #include "BackendService.h"
 
+#include "BoundedInput.h"
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <openssl/evp.h>
@@ -158,6 +161,16 @@ struct BackendService::Impl
             tokens.erase(current);
             current = digest;
         }
+        else
+        {
+            // A user may hold several id tokens (one per sign-in); the expired ones go.
+            std::erase_if(tokens,
+                          [&](const auto& entry)
+                          {
+                              return entry.second.kind == ETokenKind::Session &&
+                                     entry.second.uid == user.uid && entry.second.expiresAt <= Now();
+                          });
+        }
         tokens[digest] = Token{user.uid, kind, Now() + lifetime};
         return token;
     }
@@ -187,8 +200,9 @@ bool BackendService::Impl::Load(std::string& error)
 {
     if (options.stateFile.empty() || !std::filesystem::exists(options.stateFile))
         return true;
-    std::ifstream in(options.stateFile);
-    Json json = Json::parse(in, nullptr, false);
+    std::ifstream in(options.stateFile, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Json json = ParseInput(text);
     if (!json.is_object() || !json.value("users", Json()).is_object() ||
         !json.value("tokens", Json()).is_object())
     {
@@ -246,7 +260,7 @@ BackendService::Answer BackendService::Impl::SignIn(const Request& request)
 {
     if (request.Header("X-APP-ID").empty())
         return Reply(400, Error("X-APP-ID is missing"));
-    Json body = Json::parse(request.body, nullptr, false);
+    Json body = ParseInput(request.body);
     auto secret = body.is_object() ? body.find("secret") : body.end();
     if (!body.is_object() || secret == body.end() || !secret->is_string() ||
         secret->get<std::string>().empty() || secret->get<std::string>().size() > kMaxSecretBytes)
@@ -292,7 +306,7 @@ BackendService::Answer BackendService::Impl::UploadDevice(const Request& request
     User* user = Check(request.Header("X-ACCESS-TOKEN"), ETokenKind::Access, false);
     if (!user || request.Header("X-APP-ID").empty())
         return Reply(401, Error("unknown or expired access token"));
-    Json body = Json::parse(request.body, nullptr, false);
+    Json body = ParseInput(request.body);
     if (!body.is_object())
         return Reply(400, Error("expected the device record"));
     user->device = body;
@@ -302,7 +316,7 @@ BackendService::Answer BackendService::Impl::UploadDevice(const Request& request
 
 BackendService::Answer BackendService::Impl::CloudSignIn(const Request& request)
 {
-    Json body = Json::parse(request.body, nullptr, false);
+    Json body = ParseInput(request.body);
     auto token = body.is_object() ? body.find("token") : body.end();
     User* user = token != body.end() && token->is_string()
                      ? Check(token->get<std::string>(), ETokenKind::Custom, false)
@@ -367,6 +381,15 @@ std::optional<nlohmann::json> BackendService::DeviceRecord(const std::string& ui
         if (user.uid == uid && !user.device.is_null())
             return user.device;
     return std::nullopt;
+}
+
+std::optional<std::string> BackendService::UidOfIdToken(const std::string& token) const
+{
+    std::lock_guard lock(_impl->mutex);
+    const User* user = _impl->Check(token, ETokenKind::Session, false);
+    if (!user)
+        return std::nullopt;
+    return user->uid;
 }
 
 size_t BackendService::UserCount() const

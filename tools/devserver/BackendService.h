@@ -54,6 +54,10 @@ public:
     static bool Serves(const std::string& path);
     Answer Handle(const Request& request);
 
+    // The user id an id token of the cloud sign-in stands for, while it is valid; nullopt for
+    // any other text. The document server's check of who may reach "users/<id>".
+    std::optional<std::string> UidOfIdToken(const std::string& token) const;
+
     // Tests and tools: the user id of a device secret, a user's device record.
     std::optional<std::string> UidOfSecret(const std::string& secret) const;
     std::optional<nlohmann::json> DeviceRecord(const std::string& uid) const;

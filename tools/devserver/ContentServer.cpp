@@ -1,10 +1,13 @@
 #include "ContentServer.h"
 
+#include "BoundedInput.h"
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
 #include <httplib.h>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <random>
@@ -118,7 +121,7 @@ void AnswerJson(httplib::Response& res, int status, const Json& body)
 
 std::optional<Fault> Fault::FromJson(const std::string& text, std::string& error)
 {
-    Json json = Json::parse(text, nullptr, false);
+    Json json = ParseInput(text);
     if (!json.is_object())
     {
         error = "a fault is a JSON object";
@@ -180,8 +183,9 @@ bool ContentServer::Impl::LoadDocuments(std::string& error)
 {
     if (options.documentsFile.empty() || !std::filesystem::exists(options.documentsFile))
         return true;
-    std::ifstream in(options.documentsFile);
-    Json json = Json::parse(in, nullptr, false);
+    std::ifstream in(options.documentsFile, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Json json = ParseInput(text);
     if (!json.is_object())
     {
         error = options.documentsFile.string() + " is not a JSON object of collections";
@@ -329,6 +333,7 @@ void ContentServer::Impl::Routes()
 {
     // One request per connection: a stop then never waits for idle keep-alive connections.
     server.set_keep_alive_max_count(1);
+    server.set_payload_max_length(MaxRequestBytes);
     server.set_pre_routing_handler(
         [this](const httplib::Request& req, httplib::Response&)
         {
@@ -426,7 +431,7 @@ void ContentServer::Impl::Routes()
                     if (int refused = AccessStatus(req, req.matches[1], req.matches[2]))
                         return Answer(req, res, refused, "application/json",
                                       Json{{"error", "permission denied"}}.dump());
-                    Json body = Json::parse(req.body, nullptr, false);
+                    Json body = ParseInput(req.body);
                     std::string mode =
                         body.is_object() ? body.value("mode", std::string("set")) : std::string();
                     if (!body.is_object() || !body.contains("fields") || !body["fields"].is_object() ||
@@ -460,7 +465,7 @@ void ContentServer::Impl::Routes()
             // A generated id is never the caller's own.
             if (req.matches[1] == kUsersCollection)
                 return Answer(req, res, 403, "application/json", Json{{"error", "permission denied"}}.dump());
-            Json body = Json::parse(req.body, nullptr, false);
+            Json body = ParseInput(req.body);
             if (!body.is_object() || !body.contains("fields") || !body["fields"].is_object())
                 return Answer(req, res, 400, "application/json",
                               Json{{"error", "expected {\"fields\"}"}}.dump());
@@ -485,6 +490,9 @@ ContentServer::ContentServer(Options options) : _impl(std::make_unique<Impl>())
         backend.stateFile = _impl->options.documentsFile.parent_path() / "backend_state.json";
     backend.now = _impl->options.now;
     _impl->backend = std::make_unique<BackendService>(std::move(backend));
+    // Players reach their own documents with the id token of their cloud sign-in here.
+    _impl->verifier = [backend = _impl->backend.get()](const std::string& token)
+    { return backend->UidOfIdToken(token); };
     _impl->Routes();
 }
 

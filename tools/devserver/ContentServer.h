@@ -83,9 +83,11 @@ public:
 
     // The user id a sign-in token stands for; nullopt for a token that is not valid.
     using TokenVerifier = std::function<std::optional<std::string>(const std::string& token)>;
-    // Once set, a player's document "users/<id>" is read and written only with the header
+    // A player's document "users/<id>" is read and written only with the header
     // "Authorization: Bearer <token>" of the user <id>: 401 without a valid token, 403 for
-    // another player's document.
+    // another player's document. By default the tokens are the id tokens of the cloud sign-in
+    // served here (BackendService::UidOfIdToken); tests may set another verifier, or none to let
+    // anyone in.
     void SetTokenVerifier(TokenVerifier verifier);
 
     void AddFault(Fault fault);

@@ -1,43 +1,24 @@
 #include "Engine/Core/JsonInput.h"
 
+#include "Engine/Core/BoundedJson.h"
 #include "Engine/Debug.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 namespace Engine
 {
 template <class Json> Json ParseJsonInput(std::string_view text, std::string_view what, std::string* error)
 {
-    // The callback sees each container's depth as it opens; a refused one is skipped by the
-    // parser without being built, so the refusal costs one pass over the text.
-    bool tooDeep = false;
-    auto guard = [&tooDeep](int depth, nlohmann::detail::parse_event_t event, Json&)
-    {
-        using Event = nlohmann::detail::parse_event_t;
-        if ((event == Event::object_start || event == Event::array_start) && depth >= MaxJsonInputDepth)
-            tooDeep = true;
-        return !tooDeep;
-    };
-    Json document;
-    try
-    {
-        document = Json::parse(text.begin(), text.end(), guard);
-    }
-    catch (const std::exception& e)
-    {
-        if (error)
-            *error = e.what();
-        return Json(nlohmann::detail::value_t::discarded);
-    }
-    if (!tooDeep)
+    EJsonInputFault fault = EJsonInputFault::None;
+    std::string why;
+    Json document = ParseBoundedJson<Json>(text, MaxJsonInputDepth, fault, why);
+    if (fault == EJsonInputFault::None)
         return document;
-    const std::string why = fmt::format("nested deeper than {} levels", MaxJsonInputDepth);
     if (error)
         *error = why;
-    else
+    else if (fault == EJsonInputFault::TooDeep)
         Debug::LogError(fmt::format("[Json] {} refused: {}", what, why));
-    return Json(nlohmann::detail::value_t::discarded);
+    return document;
 }
 
 template nlohmann::json ParseJsonInput<nlohmann::json>(std::string_view, std::string_view, std::string*);

@@ -17,6 +17,8 @@ struct CloudSignInResult
     bool tokenRejected = false;
     std::string error;
     std::optional<CloudUser> user;
+    // The signed-in user's id token, which the document store's requests carry; never logged.
+    std::string idToken;
 };
 
 // The cloud platform's sign-in service. A successful sign-in becomes CloudAuthSession's user.

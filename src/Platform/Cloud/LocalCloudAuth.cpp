@@ -19,7 +19,7 @@ constexpr int64_t kMaxAnswerBytes = 16 * 1024;
 void Finish(const ICloudAuth::SignInCallback& callback, const CloudSignInResult& result)
 {
     if (result.ok && result.user)
-        CloudAuthSession::SetSignedInUser(result.user);
+        CloudAuthSession::SetSignedInUser(result.user, result.idToken);
     if (callback)
         callback(result);
 }
@@ -45,6 +45,9 @@ CloudSignInResult ReadAnswer(const Engine::HttpResponse& response)
     CloudSignInResult result;
     result.ok = true;
     result.user = CloudUser{uid->get<std::string>(), false};
+    // Without a token the user is still signed in; the server then refuses their documents.
+    if (auto token = json.find("idToken"); token != json.end() && token->is_string())
+        result.idToken = token->get<std::string>();
     return result;
 }
 } // namespace

@@ -10,7 +10,8 @@ namespace Platform
 {
 // Desktop sign-in: the custom token is checked by the server that issued it (the local server
 // at the content host, path "cloud/api/v1/accounts:signInWithCustomToken", which answers the
-// user id). With no such server, or a host neither https nor loopback, sign-ins fail.
+// user id and the id token the document store's requests carry). With no such server, or a host
+// neither https nor loopback, sign-ins fail.
 class LocalCloudAuth : public ICloudAuth
 {
 public:

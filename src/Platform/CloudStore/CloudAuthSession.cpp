@@ -9,6 +9,7 @@ namespace
 {
 std::mutex gMutex;
 std::optional<CloudUser> gUser;
+std::string gIdToken;
 } // namespace
 
 std::optional<CloudUser> CloudAuthSession::SignedInUser()
@@ -17,9 +18,16 @@ std::optional<CloudUser> CloudAuthSession::SignedInUser()
     return gUser;
 }
 
-void CloudAuthSession::SetSignedInUser(std::optional<CloudUser> user)
+std::string CloudAuthSession::IdToken()
 {
     std::lock_guard lock(gMutex);
+    return gIdToken;
+}
+
+void CloudAuthSession::SetSignedInUser(std::optional<CloudUser> user, std::string idToken)
+{
+    std::lock_guard lock(gMutex);
+    gIdToken = user ? std::move(idToken) : std::string();
     gUser = std::move(user);
 }
 } // namespace Platform

@@ -1,7 +1,7 @@
 #include "Platform/CloudStore/CloudAuthSession.h"
-#include "Platform/CloudStore/CloudStoreCalls.h"
 #include "Platform/CloudStore/LocalCloudDocumentStore.h"
 #include "Platform/CloudStore/ScriptedCloudDocumentStore.h"
+#include "Support/CloudStoreCalls.h"
 #include "Support/TempDir.h"
 
 #include <chrono>

@@ -2,7 +2,7 @@
 
 #include "Engine/Debug.h"
 #include "Platform/CloudStore/CloudAuthSession.h"
-#include "Platform/CloudStore/CloudStoreCalls.h"
+#include "Support/CloudStoreCalls.h"
 #include "devserver/ContentServer.h"
 
 #include <chrono>
@@ -30,6 +30,8 @@ protected:
         content = std::filesystem::temp_directory_path() / ("vorn_docs_" + std::to_string(::getpid()));
         std::filesystem::create_directories(content);
         server = std::make_unique<Devserver::ContentServer>(Devserver::ContentServer::Options{content, {}});
+        // The server's own sign-in is not used here: the tests that need a token check set one.
+        server->SetTokenVerifier(nullptr);
         ASSERT_TRUE(server->Start());
         store = std::make_unique<HttpCloudDocumentStore>(server->RootUrl());
     }
