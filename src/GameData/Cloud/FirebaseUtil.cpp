@@ -187,11 +187,6 @@ void FirebaseUtil::Reset()
 
 // ---- Cloud documents ----
 
-std::shared_ptr<Platform::ICloudDocumentStore> FirebaseUtil::Store()
-{
-    return Platform::CloudPlatform::DocumentStore();
-}
-
 Platform::ICloudDocumentStore::WriteCallback FirebaseUtil::OnSuccessOnMainThread(std::function<void()> action)
 {
     if (!action)
@@ -206,24 +201,24 @@ Platform::ICloudDocumentStore::WriteCallback FirebaseUtil::OnSuccessOnMainThread
 void FirebaseUtil::FireStore_SetData(const std::string& collection, const std::string& document,
                                      const FieldMap& fields, SetOptions options)
 {
-    Store()->Set(collection, document, fields, options, nullptr);
+    Calls::Store()->Set(collection, document, fields, options, nullptr);
 }
 
 void FirebaseUtil::FireStore_SetData(const std::string& collection, const std::string& document,
                                      const FieldMap& fields, SetOptions options, std::function<void()> action)
 {
-    Store()->Set(collection, document, fields, options,
-                 [action = std::move(action)](const Platform::CloudTaskResult& result)
-                 {
-                     if (result.IsSuccess() && action)
-                         action();
-                 });
+    Calls::Store()->Set(collection, document, fields, options,
+                        [action = std::move(action)](const Platform::CloudTaskResult& result)
+                        {
+                            if (result.IsSuccess() && action)
+                                action();
+                        });
 }
 
 void FirebaseUtil::FireStore_UpdateData(const std::string& collection, const std::string& document,
                                         const FieldMap& fields)
 {
-    Store()->Update(collection, document, fields, nullptr);
+    Calls::Store()->Update(collection, document, fields, nullptr);
 }
 
 void FirebaseUtil::FireStore_UpdateData(const std::string& collection, const std::string& document,
@@ -231,98 +226,21 @@ void FirebaseUtil::FireStore_UpdateData(const std::string& collection, const std
 {
     FieldMap fields = FieldMap::object();
     fields[field] = value;
-    Store()->Update(collection, document, fields, nullptr);
-}
-
-void FirebaseUtil::ReportFailure(const FailureAction& failure, const std::string& text)
-{
-    if (failure)
-        failure(text);
-}
-
-void FirebaseUtil::LogSkippedDocument(const std::string& id, const std::string& error)
-{
-    Vorn::Log::E(TAG, "document {0} does not convert and is left out: {1}", id, error);
-}
-
-void FirebaseUtil::ReadDocument(const std::string& collection, const std::string& document, bool onMainThread,
-                                FieldsAction success, FailureAction failure)
-{
-    auto complete =
-        [onMainThread, success = std::move(success), failure](const Platform::CloudTaskResult& result,
-                                                              const Platform::CloudDocumentSnapshot& snapshot)
-    {
-        auto deliver = [=]
-        {
-            if (!result.IsSuccess())
-            {
-                Vorn::Log::E(TAG, result.FullText());
-                return ReportFailure(failure, result.FullText());
-            }
-            if (!snapshot.Exists)
-                return ReportFailure(failure, "no document exist");
-            if (success)
-                success(snapshot.Fields);
-        };
-        if (onMainThread)
-            Engine::MainThreadQueue::Post(deliver);
-        else
-            deliver();
-    };
-    try
-    {
-        Store()->Get(collection, document, std::move(complete));
-    }
-    catch (const std::exception& e)
-    {
-        Vorn::Log::E(TAG, e.what());
-        ReportFailure(failure, e.what());
-    }
-}
-
-void FirebaseUtil::ReadCollection(const std::string& collection, bool onMainThread, DocumentsAction success,
-                                  FailureAction failure)
-{
-    auto complete = [onMainThread, success = std::move(success),
-                     failure](const Platform::CloudTaskResult& result,
-                              const std::vector<Platform::CloudDocumentSnapshot>& documents)
-    {
-        auto deliver = [=]
-        {
-            if (!result.IsSuccess())
-            {
-                Vorn::Log::E(TAG, result.FullText());
-                return ReportFailure(failure, result.FullText());
-            }
-            if (success)
-                success(documents);
-        };
-        if (onMainThread)
-            Engine::MainThreadQueue::Post(deliver);
-        else
-            deliver();
-    };
-    try
-    {
-        Store()->GetCollection(collection, std::move(complete));
-    }
-    catch (const std::exception& e)
-    {
-        Vorn::Log::E(TAG, e.what());
-        ReportFailure(failure, e.what());
-    }
+    Calls::Store()->Update(collection, document, fields, nullptr);
 }
 
 void FirebaseUtil::FireStore_GetDocumentData(const std::string& collection, const std::string& document,
                                              FieldsAction success, FailureAction failure)
 {
-    ReadDocument(collection, document, true, std::move(success), std::move(failure));
+    Calls::ReadDocument(TAG, collection, document, Calls::EDelivery::MainThread, std::move(success),
+                        std::move(failure));
 }
 
 void FirebaseUtil::FireStore_GetDocumentDataAsync(const std::string& collection, const std::string& document,
                                                   FieldsAction success, FailureAction failure)
 {
-    ReadDocument(collection, document, false, std::move(success), std::move(failure));
+    Calls::ReadDocument(TAG, collection, document, Calls::EDelivery::Worker, std::move(success),
+                        std::move(failure));
 }
 
 void FirebaseUtil::FireStore_GetConfigUpdateTime(const std::string& collection, const std::string& document,
@@ -332,38 +250,38 @@ void FirebaseUtil::FireStore_GetConfigUpdateTime(const std::string& collection, 
     auto fail = [failure](const std::string& message)
     {
         Vorn::Log::E(TAG, message);
-        ReportFailure(failure, message);
+        Calls::Fail(failure, message);
     };
-    Store()->Get(collection, document,
-                 [=](const Platform::CloudTaskResult& result, const Platform::CloudDocumentSnapshot& snapshot)
-                 {
-                     Engine::MainThreadQueue::Post(
-                         [=]
-                         {
-                             if (!result.IsSuccess())
-                             {
-                                 Vorn::Log::E(TAG, result.FullText());
-                                 return ReportFailure(failure, result.Message);
-                             }
-                             std::string where =
-                                 "firestore collection:" + collection + ", document:" + document;
-                             if (!snapshot.Exists)
-                                 return fail(where + " no document exist");
-                             auto value = snapshot.Fields.find(field);
-                             if (value == snapshot.Fields.end())
-                                 return fail(where + "不包含update_at字段");
-                             // The stamp is written in UTC; reading it in the device's zone would move
-                             // it by the zone's offset, and an unreadable one must not pass as "oldest".
-                             std::optional<Vorn::DateTime> stamp;
-                             if (value->is_string())
-                                 stamp = Vorn::DateTime::ParseStampText(value->get<std::string>(),
-                                                                        Vorn::EDateTimeKind::Utc);
-                             if (!stamp)
-                                 return fail(where + ", " + field +
-                                             " is not a yyyyMMddTHHmmss time: " + Quoted(*value));
-                             if (success)
-                                 success(TimeUtil::GetTimeStamp(*stamp));
-                         });
-                 });
+    Calls::Store()->Get(
+        collection, document,
+        [=](const Platform::CloudTaskResult& result, const Platform::CloudDocumentSnapshot& snapshot)
+        {
+            Engine::MainThreadQueue::Post(
+                [=]
+                {
+                    if (!result.IsSuccess())
+                    {
+                        Vorn::Log::E(TAG, result.FullText());
+                        return Calls::Fail(failure, result.Message);
+                    }
+                    std::string where = "firestore collection:" + collection + ", document:" + document;
+                    if (!snapshot.Exists)
+                        return fail(where + " no document exist");
+                    auto value = snapshot.Fields.find(field);
+                    if (value == snapshot.Fields.end())
+                        return fail(where + "不包含update_at字段");
+                    // The stamp is written in UTC; reading it in the device's zone would move
+                    // it by the zone's offset, and an unreadable one must not pass as "oldest".
+                    std::optional<Vorn::DateTime> stamp;
+                    if (value->is_string())
+                        stamp = Vorn::DateTime::ParseStampText(value->get<std::string>(),
+                                                               Vorn::EDateTimeKind::Utc);
+                    if (!stamp)
+                        return fail(where + ", " + field +
+                                    " is not a yyyyMMddTHHmmss time: " + Quoted(*value));
+                    if (success)
+                        success(TimeUtil::GetTimeStamp(*stamp));
+                });
+        });
 }
 } // namespace VornFramework

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/JsonInput.h"
 #include "Platform/CloudStore/ICloudDocumentStore.h"
+#include "Vorn.Runtime/Cloud/DocumentStoreCalls.h"
 #include "Vorn.Runtime/RemoteConfig/RemoteDefaults.h"
 
 #include <cstdint>
@@ -28,9 +29,9 @@ namespace VornFramework
 class FirebaseUtil
 {
 public:
-    using FieldMap = nlohmann::json;
+    using FieldMap = Vorn::DocumentStoreCalls::FieldMap;
     using SetOptions = Platform::ESetOption;
-    using FailureAction = std::function<void(const std::string& error)>;
+    using FailureAction = Vorn::DocumentStoreCalls::FailureAction;
     using DefaultsHandler = std::function<void(Vorn::RemoteDefaults& defaultParams)>;
     using FetchSuccessHandler = std::function<void()>;
 
@@ -79,13 +80,13 @@ public:
     // Adds the record as a new document with a generated id.
     template <class T> static void FireStore_SetDocument(const std::string& collection, const T& record)
     {
-        Store()->Add(collection, ToFields(record), nullptr);
+        Calls::Store()->Add(collection, Calls::ToFields(record), nullptr);
     }
     template <class T>
     requires(!std::is_same_v<std::remove_cvref_t<T>, FieldMap>) static void FireStore_SetData(
         const std::string& collection, const std::string& document, const T& record, SetOptions options)
     {
-        FireStore_SetData(collection, document, ToFields(record), options);
+        FireStore_SetData(collection, document, Calls::ToFields(record), options);
     }
     // The action runs on the main thread once the write has succeeded.
     template <class T>
@@ -93,8 +94,8 @@ public:
         const std::string& collection, const std::string& document, const T& record, SetOptions options,
         std::function<void()> action)
     {
-        Store()->Set(collection, document, ToFields(record), options,
-                     OnSuccessOnMainThread(std::move(action)));
+        Calls::Store()->Set(collection, document, Calls::ToFields(record), options,
+                            OnSuccessOnMainThread(std::move(action)));
     }
     static void FireStore_SetData(const std::string& collection, const std::string& document,
                                   const FieldMap& fields, SetOptions options);
@@ -106,7 +107,7 @@ public:
     static void FireStore_UpdateData(const std::string& collection, const std::string& document,
                                      const std::string& field, const nlohmann::json& value);
 
-    using FieldsAction = std::function<void(const FieldMap& fields)>;
+    using FieldsAction = Vorn::DocumentStoreCalls::FieldsAction;
     static void FireStore_GetDocumentData(const std::string& collection, const std::string& document,
                                           FieldsAction success, FailureAction failure);
     static void FireStore_GetDocumentDataAsync(const std::string& collection, const std::string& document,
@@ -115,13 +116,15 @@ public:
     static void FireStore_GetDocumentData(const std::string& collection, const std::string& document,
                                           std::function<void(const T&)> success, FailureAction failure)
     {
-        ReadDocument(collection, document, true, Converted<T>(std::move(success), failure), failure);
+        Calls::ReadDocument(TAG, collection, document, Calls::EDelivery::MainThread,
+                            Calls::Converted<T>(std::move(success), failure, ConvertFailure), failure);
     }
     template <class T>
     static void FireStore_GetDocumentDataAsync(const std::string& collection, const std::string& document,
                                                std::function<void(const T&)> success, FailureAction failure)
     {
-        ReadDocument(collection, document, false, Converted<T>(std::move(success), failure), failure);
+        Calls::ReadDocument(TAG, collection, document, Calls::EDelivery::Worker,
+                            Calls::Converted<T>(std::move(success), failure, ConvertFailure), failure);
     }
     // Documents that do not convert to T are left out of the list (logged).
     template <class T>
@@ -129,14 +132,16 @@ public:
                                          std::function<void(const std::vector<T>&)> success,
                                          FailureAction failure)
     {
-        ReadCollection(collection, true, ConvertedList<T>(std::move(success)), std::move(failure));
+        Calls::ReadCollection(TAG, collection, Calls::EDelivery::MainThread,
+                              Calls::ConvertedList<T>(TAG, std::move(success)), std::move(failure));
     }
     template <class T>
     static void FireStore_GetCollectionsAsync(const std::string& collection,
                                               std::function<void(const std::vector<T>&)> success,
                                               FailureAction failure)
     {
-        ReadCollection(collection, false, ConvertedList<T>(std::move(success)), std::move(failure));
+        Calls::ReadCollection(TAG, collection, Calls::EDelivery::Worker,
+                              Calls::ConvertedList<T>(TAG, std::move(success)), std::move(failure));
     }
 
     // The document's field as whole-second Unix time, on the main thread. The field holds
@@ -150,73 +155,11 @@ public:
     static void Reset();
 
 private:
-    using DocumentsAction = std::function<void(const std::vector<Platform::CloudDocumentSnapshot>&)>;
+    using Calls = Vorn::DocumentStoreCalls;
+    // What a typed read's failure action hears when the document is not such a record.
+    static constexpr const char* ConvertFailure = "conver to is null";
 
-    static std::shared_ptr<Platform::ICloudDocumentStore> Store();
     static Platform::ICloudDocumentStore::WriteCallback OnSuccessOnMainThread(std::function<void()> action);
-    static void ReadDocument(const std::string& collection, const std::string& document, bool onMainThread,
-                             FieldsAction success, FailureAction failure);
-    static void ReadCollection(const std::string& collection, bool onMainThread, DocumentsAction success,
-                               FailureAction failure);
-    static void ReportFailure(const FailureAction& failure, const std::string& text);
-
-    template <class T> static FieldMap ToFields(const T& record)
-    {
-        FieldMap fields = record;
-        return fields;
-    }
-
-    template <class T>
-    static FieldsAction Converted(std::function<void(const T&)> success, FailureAction failure)
-    {
-        return [success = std::move(success), failure = std::move(failure)](const FieldMap& fields)
-        {
-            std::string error;
-            auto record = ParseFields<T>(fields, error);
-            if (!record)
-                return ReportFailure(failure, "conver to is null");
-            if (success)
-                success(*record);
-        };
-    }
-
-    template <class T>
-    static DocumentsAction ConvertedList(std::function<void(const std::vector<T>&)> success)
-    {
-        return [success = std::move(success)](const std::vector<Platform::CloudDocumentSnapshot>& documents)
-        {
-            std::vector<T> records;
-            for (const auto& document : documents)
-            {
-                std::string error;
-                if (auto record = ParseFields<T>(document.Fields, error))
-                    records.push_back(std::move(*record));
-                else
-                    LogSkippedDocument(document.Id, error);
-            }
-            if (success)
-                success(records);
-        };
-    }
-    static void LogSkippedDocument(const std::string& id, const std::string& error);
-
-    template <class T> static std::optional<T> ParseFields(const FieldMap& fields, std::string& error)
-    {
-        try
-        {
-            T record{};
-            if constexpr (requires(const nlohmann::ordered_json& j, T& t) { from_json(j, t); })
-                from_json(nlohmann::ordered_json(fields), record);
-            else
-                fields.get_to(record);
-            return record;
-        }
-        catch (const std::exception& e)
-        {
-            error = e.what();
-            return std::nullopt;
-        }
-    }
 };
 
 template <class T> std::optional<T> FirebaseUtil::ParseJson(const std::string& text, std::string& error)

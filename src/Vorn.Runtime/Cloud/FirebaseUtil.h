@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/CloudStore/CloudUser.h"
+#include "Vorn.Runtime/Cloud/DocumentStoreCalls.h"
 #include "Vorn.Runtime/RemoteConfig/RemoteDefaults.h"
 #include "Vorn.Runtime/Utils/JsonParser.h"
 
@@ -9,6 +10,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace Vorn
 {
@@ -80,10 +84,96 @@ public:
     static void LoginFirebaseWithToken(LoginCallback completion, std::string token, bool autoRetry);
     static float SignInRetryDelay();
 
+    // The cloud document store. Writes go to the store with no answer; reads answer on the main
+    // thread, or on the store's worker thread for the Async forms (whose actions must not touch
+    // engine objects). A failed read reaches onFail with its text (logged), a missing document
+    // with "no document exist", a document that is no T with "document is not the record asked for".
+    using FieldMap = DocumentStoreCalls::FieldMap;
+    using SetOptions = Platform::ESetOption;
+    using FailAction = DocumentStoreCalls::FailureAction;
+    using MapAction = DocumentStoreCalls::FieldsAction;
+
+    // Adds the record as a new document with a generated id.
+    template <class T> static void FireStore_SetDocument(const std::string& collection, const T& data)
+    {
+        DocumentStoreCalls::Store()->Add(collection, DocumentStoreCalls::ToFields(data), nullptr);
+    }
+    template <class T>
+    requires(!std::is_same_v<std::remove_cvref_t<T>, FieldMap>) static void FireStore_SetData(
+        const std::string& collection, const std::string& document, const T& data, SetOptions options)
+    {
+        FireStore_SetData(collection, document, DocumentStoreCalls::ToFields(data), options);
+    }
+    static void FireStore_SetData(const std::string& collection, const std::string& document,
+                                  const FieldMap& data, SetOptions options);
+    static void FireStore_UpdateData(const std::string& collection, const std::string& document,
+                                     const FieldMap& data);
+    static void FireStore_UpdateData(const std::string& collection, const std::string& document,
+                                     const std::string& field, const nlohmann::json& value);
+
+    static void FireStore_GetDocumentData(const std::string& collection, const std::string& document,
+                                          MapAction onSuccess, FailAction onFail);
+    static void FireStore_GetDocumentDataAsync(const std::string& collection, const std::string& document,
+                                               MapAction onSuccess, FailAction onFail);
+    template <class T>
+    static void FireStore_GetDocumentData(const std::string& collection, const std::string& document,
+                                          std::function<void(const T&)> onSuccess, FailAction onFail)
+    {
+        ReadRecord<T>(collection, document, DocumentStoreCalls::EDelivery::MainThread, std::move(onSuccess),
+                      std::move(onFail));
+    }
+    template <class T>
+    static void FireStore_GetDocumentDataAsync(const std::string& collection, const std::string& document,
+                                               std::function<void(const T&)> onSuccess, FailAction onFail)
+    {
+        ReadRecord<T>(collection, document, DocumentStoreCalls::EDelivery::Worker, std::move(onSuccess),
+                      std::move(onFail));
+    }
+    // Every document of the collection as T, in the store's order; those that are no T are left
+    // out (logged).
+    template <class T>
+    static void FireStore_GetCollections(const std::string& collection,
+                                         std::function<void(const std::vector<T>&)> onSuccess,
+                                         FailAction onFail)
+    {
+        DocumentStoreCalls::ReadCollection(TAG, collection, DocumentStoreCalls::EDelivery::MainThread,
+                                           DocumentStoreCalls::ConvertedList<T>(TAG, std::move(onSuccess)),
+                                           std::move(onFail));
+    }
+    template <class T>
+    static void FireStore_GetCollectionsAsync(const std::string& collection,
+                                              std::function<void(const std::vector<T>&)> onSuccess,
+                                              FailAction onFail)
+    {
+        DocumentStoreCalls::ReadCollection(TAG, collection, DocumentStoreCalls::EDelivery::Worker,
+                                           DocumentStoreCalls::ConvertedList<T>(TAG, std::move(onSuccess)),
+                                           std::move(onFail));
+    }
+
     // Tests: a fresh run (pending retries and answers are dropped).
     static void Reset();
 
 private:
+    static constexpr const char* NotTheRecord = "document is not the record asked for";
+
     static std::string GetRemoteConfigText(const std::string& key);
+
+    template <class T>
+    static void ReadRecord(const std::string& collection, const std::string& document,
+                           DocumentStoreCalls::EDelivery delivery, std::function<void(const T&)> onSuccess,
+                           FailAction onFail)
+    {
+        // A document that is no T is a failed read too: logged like the others.
+        FailAction notTheRecord = [onFail, collection, document](const std::string& error)
+        {
+            LogNotTheRecord(collection, document);
+            DocumentStoreCalls::Fail(onFail, error);
+        };
+        DocumentStoreCalls::ReadDocument(
+            TAG, collection, document, delivery,
+            DocumentStoreCalls::Converted<T>(std::move(onSuccess), std::move(notTheRecord), NotTheRecord),
+            std::move(onFail));
+    }
+    static void LogNotTheRecord(const std::string& collection, const std::string& document);
 };
 } // namespace Vorn
