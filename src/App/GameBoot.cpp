@@ -35,6 +35,7 @@
 #include "Views/Main/HomeComponents.h"
 #include "Views/Setting/SettingView.h"
 #include "Views/Splash/SplashView.h"
+#include "Vorn.Ads.Max/MaxAdManager.h"
 #include "Vorn.Runtime/Backend/ServerConst.h"
 #include "Vorn.Runtime/Identity/ZEBConfig.h"
 #include "VornFramework/Components/DontDestroy.h"
@@ -141,6 +142,8 @@ void InstallHooks()
     // Ad audio follows the music switch; the banner panels keep the mediation's banner height free.
     VornFramework::SettingData::SetAdAudioMuter([](bool muted)
                                                 { Platform::AdsPlatform::Mediation()->SetMuted(muted); });
+    Vorn::Ads::Max::MaxAdManager::SetMusicOnReader([]
+                                                   { return GameGlobalData::SettingData().EnableMusic(); });
     VornFramework::UIWidgetSources::BannerHeightPixels = []
     { return Platform::AdsPlatform::AdaptiveBannerHeightPixels(); };
     VornFramework::ILUtil::SetDeviceLanguageSource(std::make_shared<DesktopDeviceLanguageSource>());

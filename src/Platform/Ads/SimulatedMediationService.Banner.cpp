@@ -65,9 +65,8 @@ void SimulatedMediationService::LoadBanner(const std::string& unitId)
 void SimulatedMediationService::ShowBanner(const std::string& unitId)
 {
     Record("ShowBanner " + unitId);
+    // A banner shown before it is created appears once it is.
     UnitRecord& unit = UnitOf(EAdFormat::Banner, unitId);
-    if (!unit.status.bannerCreated)
-        return;
     unit.status.bannerShown = true;
     if (unit.status.autoRefresh)
         ScheduleRefresh(unitId);

@@ -75,7 +75,7 @@ public:
         // Seconds; negative takes the format's latency.
         double latencySeconds = -1.0;
         // What a fill reports; empty fields are simulated.
-        AdInfo ad;
+        AdInfo ad = {};
     };
     void ScriptStart(bool success);
     void ScriptLoad(EAdFormat format, LoadOutcome outcome);
@@ -122,6 +122,7 @@ public:
     // The debugger panels' text: every unit with its state and last callback.
     std::string DebuggerText(bool creative) const;
     const MediationSettings& Settings() const { return _settings; }
+    IAdPresenter* Presenter() const { return _presenter.get(); }
 
 private:
     struct UnitRecord
@@ -134,7 +135,7 @@ private:
     {
         EAdFormat format;
         std::string unitId;
-        AdInfo ad;
+        AdInfo ad = {};
         bool countdownEnded = false;
     };
     using UnitKey = std::pair<EAdFormat, std::string>;
