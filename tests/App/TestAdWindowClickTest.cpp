@@ -5,8 +5,6 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Debug.h"
 #include "Engine/EngineBootstrap.h"
-#include "Engine/Render/Renderer.h"
-#include "Engine/Render/SdlRenderBackend.h"
 #include "Engine/UI/EventSystem.h"
 #include "Platform/Ads/AdsPlatform.h"
 #include "Platform/Ads/SimulatedMediationService.h"
@@ -14,38 +12,24 @@
 #include "Support/TempDir.h"
 #include "Support/XPointerLock.h"
 
-#include <SDL2/SDL.h>
 #include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <thread>
 
-// Last: it brings in X11's headers, whose macros (None, Bool) clash with GoogleTest's names.
+// Last: see the header.
 // clang-format off
-#include <SDL2/SDL_syswm.h>
+#include "Support/XWindowClick.h"
 // clang-format on
 
 namespace
 {
-template <class P> bool TickUntil(P done, int seconds)
-{
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!done() && std::chrono::steady_clock::now() < deadline)
-    {
-        Engine::Application::Tick(1.0f / 60.0f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return done();
-}
+using TestSupport::TickUntil;
 
 TEST(TestAdWindowClick, AMouseClickOnTheCloseButtonClosesTheTestAd)
 {
-    if (!std::getenv("DISPLAY") || std::system("command -v xdotool >/dev/null 2>&1") != 0)
+    if (!TestSupport::CanClickWindows())
         GTEST_SKIP() << "needs an X display and xdotool";
     TestSupport::XPointerLock pointer;
     EngineTest::TempDir dir;
@@ -76,22 +60,7 @@ TEST(TestAdWindowClick, AMouseClickOnTheCloseButtonClosesTheTestAd)
     ASSERT_NE(close, nullptr);
     ASSERT_TRUE(TickUntil([&] { return close->ActiveSelf(); }, 10)) << "the countdown ends";
 
-    const Engine::Vector2 point = Engine::EventSystem::ScreenPointOf(close);
-    auto& backend = static_cast<Engine::SdlRenderBackend&>(Engine::Renderer::Backend());
-    // Beside where other window tests open theirs, so clicks meet only this one.
-    SDL_SetWindowPosition(backend.Window(), 700, 40);
-    for (int i = 0; i < 10; ++i)
-        Engine::Application::Tick(1.0f / 60.0f);
-    int width = 0, height = 0;
-    SDL_GetWindowSize(backend.Window(), &width, &height);
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    ASSERT_TRUE(SDL_GetWindowWMInfo(backend.Window(), &info));
-    const std::string command = "xdotool mousemove --window " + std::to_string(info.info.x11.window) + " " +
-                                std::to_string(std::lround(point.x)) + " " +
-                                std::to_string(std::lround(height - point.y)) +
-                                " sleep 0.2 click 1 >/dev/null 2>&1 &";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_TRUE(TestSupport::ClickWindowAt(Engine::EventSystem::ScreenPointOf(close)));
     const bool closed = TickUntil([&] { return !service->HasOpenAd(); }, 10);
     const auto& calls = service->Calls();
     const bool byClose = std::find(calls.begin(), calls.end(), "CloseOpenAd") != calls.end();

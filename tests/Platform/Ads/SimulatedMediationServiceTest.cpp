@@ -10,6 +10,7 @@
 #include "Engine/Render/Renderer.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Input.h"
+#include "Engine/UI/UiFixture.h"
 #include "Platform/Ads/MediationSettings.h"
 #include "Platform/Ads/MediationTestSupport.h"
 #include "Platform/Ads/SimulatedBidNetwork.h"
@@ -34,32 +35,14 @@ constexpr const char* kInter = "inter-1";
 constexpr const char* kRewarded = "rewarded-1";
 constexpr const char* kBanner = "banner-1";
 
-class SimulatedMediationServiceTest : public ::testing::Test
+// The null renderer at 1080 x 1920 with input, on a stepped clock; the service under test.
+class SimulatedMediationServiceTest : public UiTest::UiFixture
 {
 protected:
-    void SetUp() override
-    {
-        Engine::Debug::SetEchoToStderr(false);
-        Engine::Application::Reset();
-        Engine::Time::SetManualRealtime(true);
-        Engine::Renderer::SetBackend(std::make_unique<Engine::NullRenderBackend>(1080, 1920));
-        Engine::Application::SetScreenSize({1080.0f, 1920.0f});
-        Engine::Input::Reset();
-        Engine::EventSystem::Reset();
-        Engine::RegisterBuiltinComponents();
-        Engine::Application::AddFrameHook(Engine::EFramePhase::EarlyUpdate,
-                                          [] { Engine::EngineBootstrap::PumpInput(); });
-        Engine::Application::AddFrameHook(Engine::EFramePhase::Render,
-                                          [] { Engine::EngineBootstrap::RenderFrame(); });
-    }
     void TearDown() override
     {
         service.reset();
-        Engine::Application::Reset();
-        Engine::Input::Reset();
-        Engine::EventSystem::Reset();
-        Engine::Time::SetManualRealtime(false);
-        Engine::Debug::SetEchoToStderr(true);
+        UiFixture::TearDown();
     }
 
     SimulatedMediationService& Make(MediationSettings settings = MediationSettings::Instant(),
@@ -79,12 +62,6 @@ protected:
         service->InitializeSdk();
         Step();
         log.Clear();
-    }
-
-    static void Step(int frames = 1, float dt = 1.0f / 60.0f)
-    {
-        for (int i = 0; i < frames; ++i)
-            Engine::Application::Tick(dt);
     }
 
     bool Has(const std::string& line) const
