@@ -32,6 +32,7 @@
 #include "Views/Level/LevelComponents.h"
 #include "Views/Level/LevelController.h"
 #include "Views/Level/LevelDialogComponents.h"
+#include "Views/LevelRush/EventViewComponents.h"
 #include "Views/Main/HomeComponents.h"
 #include "Views/Setting/SettingView.h"
 #include "Views/Splash/SplashView.h"
@@ -81,6 +82,7 @@ void RegisterComponents()
     RegisterLevelDialogComponents();
     RegisterCommonViewComponents();
     RegisterHomeComponents();
+    RegisterEventViewComponents();
     TileGamePlay::RegisterLevelComponents();
 }
 

@@ -169,7 +169,7 @@ void GameLaunch::InitThirdPartSDK()
 void GameLaunch::InitGameModule()
 {
     Log("InitGameModule");
-    StartModules({[] { LevelRushModule::Instance().Touch(); }, [] { DiaHuntModule::Instance().InitModule(); },
+    StartModules({[] { LevelRushModule::Start(); }, [] { DiaHuntModule::Start(); },
                   [] { CheatController::Instance().Initialize(); }});
 }
 

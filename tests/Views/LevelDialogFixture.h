@@ -16,7 +16,9 @@
 #include "GameData/GameStateFixture.h"
 #include "GameData/ILUtil.h"
 #include "TileGamePlay/LevelStatistics.h"
+#include "Views/Level/DiaHuntEvent.h"
 #include "Views/Level/LevelDialogComponents.h"
+#include "Views/LevelRush/EventViewComponents.h"
 #include "Views/OpenLevelRush.h"
 #include "VornFramework/UI/ILText.h"
 #include "VornFramework/UIModule/GameViewMgr.h"
@@ -86,6 +88,7 @@ protected:
         VornFramework::RegisterViewComponents();
         VornFramework::RegisterILComponents();
         RegisterLevelDialogComponents();
+        RegisterEventViewComponents();
         Engine::TweenManager::Install();
         VornFramework::UIModule::ViewRegistry::Reset();
         Data().InitGameData(nullptr);
@@ -104,6 +107,7 @@ protected:
                 std::cerr << "log: " << line << "\n";
         Vorn::VornSDK::SetAdCalls(nullptr);
         LevelRushEvent::Install(nullptr);
+        DiaHuntEvent::Install(nullptr);
         VornFramework::AD::LevelInterstitialUtil::Reset();
         Engine::TweenManager::Instance().Clear();
         Engine::Application::Reset();

@@ -13,8 +13,10 @@
 #include "GameServices/AppAnalytics.h"
 #include "TileGamePlay/LevelStatistics.h"
 #include "Views/Chest/ChestProgressViewData.h"
+#include "Views/Level/DiaHuntEvent.h"
 #include "Views/Level/LevelBackgroundView.h"
 #include "Views/Level/LevelFeatures.h"
+#include "Views/Level/LevelRushEvent.h"
 #include "Views/Level/LevelView.h"
 #include "Views/Level/LevelViewData.h"
 #include "Views/Level/MainCategory_GameInfo.h"
@@ -127,9 +129,8 @@ bool LevelController::InitLevel(ELevelType levelType, int32_t level,
     Vorn::Log::W(TAG, LevelData.ToString());
     LevelStatistics::ResetLevelStatistics();
 
-    ILevelFeatures& features = LevelFeatures::Get();
-    features.OnRushLevelStart();
-    LevelHuntTypeList = features.LevelHuntTypes(level);
+    LevelRushEvent::Current().StartLevel();
+    DiaHuntEvent::Current().StartLevel(LevelHuntTypeList);
 
     for (const std::string_view pool : {GameDefine::Pool_Block, GameDefine::Pool_Tile, GameDefine::Pool_Star,
                                         GameDefine::Pool_Line, GameDefine::Pool_Node})
@@ -226,7 +227,7 @@ void LevelController::LevelSuccess()
         if (auto* sound = VornFramework::SoundManager::Instance())
             sound->PlaySound(GameDefine::Sound_LevelSuccess);
         Unload();
-        LevelFeatures::Get().OnRushLevelEnd(true);
+        LevelRushEvent::Current().EndLevel(true);
         const int32_t level = Level;
         const VornFramework::PlayerData* player = GameGlobalData::PlayerData();
         const int32_t starsBefore = player ? player->Star() : 0;
@@ -256,8 +257,8 @@ void LevelController::ShowChestProgress(int32_t level, int32_t starsBefore)
     auto data = std::make_shared<ChestProgressViewData>(level, starsBefore, LevelStatistics::StarCount);
     if (mgr && mgr->ShowViewByName("ChestProgressView", data))
         return;
-    Vorn::Log::W(TAG, "level {0} won ({1} stars before, {2} earned): no chest screen to show", data->PlayLevel,
-                 data->StarValue, data->AddStarValue);
+    Vorn::Log::W(TAG, "level {0} won ({1} stars before, {2} earned): no chest screen to show",
+                 data->PlayLevel, data->StarValue, data->AddStarValue);
     if (::LevelView* view = GetLevelView())
         view->CloseSelf();
     GoHome();
@@ -280,7 +281,7 @@ void LevelController::LevelRestart()
 {
     AnalyticsLevelEnd(ELevelResult::exit);
     LevelStatistics::ResetLevelStatistics();
-    LevelFeatures::Get().OnRushLevelEnd(false);
+    LevelRushEvent::Current().EndLevel(false);
     if (::LevelView* view = GetLevelView())
         view->RestartLevel([this] { LevelStart(); });
 }
@@ -289,7 +290,7 @@ void LevelController::LevelQuit()
 {
     Unload();
     AnalyticsLevelEnd(ELevelResult::exit);
-    LevelFeatures::Get().OnRushLevelEnd(false);
+    LevelRushEvent::Current().EndLevel(false);
     if (VornFramework::AD::LevelInterstitialUtil::CheckCanPlayInterstitial())
         VornFramework::AD::LevelInterstitialUtil::ShowInterstitialAD("pause_quit", nullptr);
 }

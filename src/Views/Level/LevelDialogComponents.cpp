@@ -6,9 +6,11 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Selectable.h"
+#include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
 #include "Views/AD/ADLoadingView.h"
 #include "Views/Common/ViewRegistration.h"
+#include "Views/DiaHunt/DiaHuntLabel.h"
 #include "Views/Level/CommonQuit.h"
 #include "Views/Level/LevelEndView.h"
 #include "Views/Level/LevelPauseView.h"
@@ -17,6 +19,7 @@
 #include "Views/Level/RushEndNode.h"
 #include "Views/Level/StarLabelView.h"
 #include "Views/Level/Tutorial/TutorialFinger.h"
+#include "Views/LevelRush/LevelRushNode.h"
 #include "Views/Reward/ItemView.h"
 #include "Views/Reward/RewardViewComponents.h"
 #include "VornFramework/UI/BtnToggle.h"
@@ -32,25 +35,8 @@ using Engine::TemplateContext;
 using Json = nlohmann::json;
 using VornFramework::Detail::ReadField;
 using VornFramework::Detail::ReadRef;
+using VornFramework::Detail::ReadRefs;
 using VornFramework::UIModule::ViewBase;
-
-// A list of component references, each written as its object's path.
-template <typename T>
-void ReadRefs(const Json& j, const char* key, const TemplateContext& context,
-              std::vector<Engine::Handle<T>>& field)
-{
-    auto found = j.find(key);
-    if (found == j.end())
-        return;
-    field.clear();
-    for (const Json& path : *found)
-    {
-        Json one = {{"ref", path}};
-        Engine::Handle<T> handle;
-        ReadRef(one, "ref", context, handle);
-        field.push_back(handle);
-    }
-}
 
 } // namespace
 
@@ -79,7 +65,14 @@ void RegisterLevelDialogComponents()
                                             });
     ComponentRegistry::Register<LevelRushQuit>("LevelRushQuit",
                                                [](LevelRushQuit& c, const Json& j, const TemplateContext& ctx)
-                                               { ReadRef(j, "TxtWarn", ctx, c.TxtWarn); });
+                                               {
+                                                   ReadRef(j, "TxtWarn", ctx, c.TxtWarn);
+                                                   ReadField(j, "_showNodeNumber", c._showNodeNumber);
+                                                   ReadRef(j, "_slider", ctx, c._slider);
+                                                   ReadRef(j, "_imgFill", ctx, c._imgFill);
+                                                   ReadRef(j, "_node1", ctx, c._nodes[0]);
+                                                   ReadRef(j, "_node2", ctx, c._nodes[1]);
+                                               });
 
     RegisterView<StarLabelView>("StarLabelView",
                                 [](StarLabelView& v, const Json& j, const TemplateContext& ctx)
@@ -113,6 +106,7 @@ void RegisterLevelDialogComponents()
                                    ReadRef(j, "_imgRushNodeLFill", ctx, v._imgRushNodeLFill);
                                    ReadRefs(j, "RushEndNodes", ctx, v.RushEndNodes);
                                    ReadRef(j, "RushFinishNode", ctx, v.RushFinishNode);
+                                   ReadRefs(j, "_diaHuntLabels", ctx, v._diaHuntLabels);
                                });
     RegisterView<LevelQuitView>("LevelQuitView",
                                 [](LevelQuitView& v, const Json& j, const TemplateContext& ctx)

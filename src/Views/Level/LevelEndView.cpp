@@ -19,6 +19,7 @@
 #include "Views/Level/RushEndNode.h"
 #include "Views/Level/StarFlight.h"
 #include "Views/Level/StarLabelView.h"
+#include "Views/LevelRush/LevelRushView.h"
 #include "Vorn.Runtime/Log/LogExtension.h"
 #include "VornFramework/Extensions/EngineExtensions.h"
 #include "VornFramework/UIModule/GameViewMgr.h"
@@ -61,7 +62,13 @@ void LevelEndView::OnInitView()
     if (Engine::RectTransform* label = _rectRushLabel.Get())
         _rushLabelAnchorPos = label->AnchoredPosition();
     if (Engine::Button* labelButton = _btnLevelRushLabel.Get())
-        labelButton->OnClick().AddListener([] { GameViewMgr::Instance()->ShowViewByName("LevelRushView"); });
+        labelButton->OnClick().AddListener(
+            []
+            {
+                auto data = std::make_shared<LevelRushViewData>();
+                data->IsLabelClick = true;
+                GameViewMgr::Instance()->ShowViewByName("LevelRushView", data);
+            });
     if (Engine::CanvasGroup* rush = _canvasGroupRushParent.Get())
         rush->SetAlpha(0.0f);
     if (Engine::Button* b = _btnClaimAD.Get())
@@ -75,6 +82,7 @@ void LevelEndView::OnInitView()
     SetActive(_transStar, false);
     SetActive(_transStarTrailEffect, false);
     EngineExtensions::UpdateActive(_rectRushParent.Get(), false);
+    InitDiamondHuntLabels();
 }
 
 void LevelEndView::OnShow(VornFramework::UIModule::ViewDataPtr)
@@ -93,6 +101,7 @@ void LevelEndView::OnShow(VornFramework::UIModule::ViewDataPtr)
     _levelEndActions.clear();
     InitStarCollectButton();
     ShowLevelRushLabel();
+    ShowDiamondHuntLabels();
     AddEndQueueAction("CollectDiamondHuntAction", [this] { CollectDiamondHuntAction(); });
     CheckLevelRush();
     AddEndQueueAction("EnableStarButtonRaycast", [this] { EnableStarButtonRaycast(); });
@@ -190,16 +199,6 @@ void LevelEndView::ShowLevelRushLabel()
     }
     EngineExtensions::UpdateActive(label, false);
     label->SetAnchoredPosition(_rushLabelAnchorPos);
-}
-
-void LevelEndView::CollectDiamondHuntAction()
-{
-    // Hunt items reach a level only while the collection event runs; its labels come with it.
-    if (!LevelStatistics::CollectHuntTypeList.empty())
-        Vorn::LogExtension::LogWarning(*this,
-                                       "LevelEndView: {0} hunt pairs collected, no hunt labels to show",
-                                       LevelStatistics::CollectHuntTypeList.size());
-    PlayQueueAction();
 }
 
 void LevelEndView::CheckLevelRush()

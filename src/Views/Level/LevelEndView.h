@@ -23,6 +23,7 @@ class Text;
 class Transform;
 } // namespace Engine
 
+class DiaHuntLabel;
 class RushEndNode;
 
 // The screen after a won level: the level's stars, the win-streak slider and its chest, and the
@@ -92,6 +93,8 @@ public:
     Engine::Handle<Engine::Image> _imgRushNodeLFill;
     std::vector<Engine::Handle<RushEndNode>> RushEndNodes;
     Engine::Handle<RushEndNode> RushFinishNode;
+    // One per hunt type a level can collect, in collection order.
+    std::vector<Engine::Handle<DiaHuntLabel>> _diaHuntLabels;
 
 protected:
     void Awake() override;
@@ -108,7 +111,11 @@ private:
 
     void InitStarCollectButton();
     void ShowLevelRushLabel();
+    void InitDiamondHuntLabels();
+    void ShowDiamondHuntLabels();
     void CollectDiamondHuntAction();
+    void GetDiamondHuntRewardAction();
+    void GetDiaHuntReward(DiaHuntLabel* label);
     void CheckLevelRush();
     void InitRushSlider();
     void ShowRushSlider();

@@ -1,20 +1,8 @@
 #include "Views/Level/LevelRushEvent.h"
 
-namespace
-{
-std::unique_ptr<LevelRushEvent>& Installed()
-{
-    static std::unique_ptr<LevelRushEvent> event = std::make_unique<LevelRushEvent>();
-    return event;
-}
-} // namespace
+#include "GameData/Reward/RewardUtil.h"
 
-LevelRushEvent& LevelRushEvent::Current()
+std::vector<RewardItem> LevelRushReward::GetRewards() const
 {
-    return *Installed();
-}
-
-void LevelRushEvent::Install(std::unique_ptr<LevelRushEvent> event)
-{
-    Installed() = event ? std::move(event) : std::make_unique<LevelRushEvent>();
+    return VornFramework::RewardUtil::GetRewardList(reward);
 }

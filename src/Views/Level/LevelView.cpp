@@ -37,6 +37,7 @@
 #include "Views/Level/LevelController.h"
 #include "Views/Level/LevelFeatures.h"
 #include "Views/Level/LevelQuitData.h"
+#include "Views/Level/LevelRushEvent.h"
 #include "Views/Level/LevelViewData.h"
 #include "Views/Level/PropButton.h"
 #include "Views/Level/Tutorial/TutorialFactory.h"
@@ -409,7 +410,7 @@ void LevelView::Back()
         return;
     IsLevelRuning = false;
     std::vector<std::function<void()>> actions;
-    const bool streakAtStake = TileGamePlay::LevelFeatures::Get().CheckShowQuitWarning(actions);
+    const bool streakAtStake = LevelRushEvent::Current().CheckShowQuitWarning(&actions);
     auto self = GetHandle<LevelView>();
     auto quit = [self]
     {

@@ -10,6 +10,7 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
 #include "Views/Common/ViewRegistration.h"
+#include "Views/DiaHunt/DiaHuntLabel.h"
 #include "Views/Guide/PlayGuideView.h"
 #include "Views/Guide/RocketGuideView.h"
 #include "Views/Guide/TutorialConfirmView.h"
@@ -53,6 +54,7 @@ void RegisterHomeComponents()
             ReadRef(j, "_btnChestStar", c, f._btnChestStar);
             ReadRef(j, "_btnLevel", c, f._btnLevel);
             ReadRef(j, "_btnLevelRush", c, f._btnLevelRush);
+            VornFramework::Detail::ReadRefs(j, "_diaHuntArr", c, f._diaHuntArr);
             ReadRef(j, "_txtLevel", c, f._txtLevel);
             ReadRef(j, "_rotateSun", c, f._rotateSun);
             ReadRef(j, "_imgLevelSlider", c, f._imgLevelSlider);

@@ -13,9 +13,13 @@
 #include "GameData/StorageConfig/MainLevelConfig.h"
 #include "GameServices/AppAnalytics.h"
 #include "Views/Chest/ChestDetailViewData.h"
+#include "Views/DiaHunt/DiaHuntLabel.h"
+#include "Views/Level/DiaHuntEvent.h"
 #include "Views/Level/LevelRushEvent.h"
 #include "Vorn.Runtime/Log/Log.h"
 #include "Vorn.Runtime/Log/SafeFormat.h"
+#include "VornFramework/Event/EventMgr.h"
+#include "VornFramework/Event/GameEvent.h"
 #include "VornFramework/Extensions/EngineExtensions.h"
 #include "VornFramework/UI/RotateSelf.h"
 #include "VornFramework/UIModule/GameViewMgr.h"
@@ -58,6 +62,10 @@ void MainFragment::OnInitView(VornFramework::UIModule::ViewBase* viewBase)
     for (const auto& [button, handler] : wiring)
         if (Engine::Button* b = button->Get())
             b->OnClick().AddListener([this, handler = handler] { (this->*handler)(); });
+    for (const auto& label : _diaHuntArr)
+        if (DiaHuntLabel* l = label.Get())
+            l->InitDiaHuntLabel();
+    VornFramework::EventMgr::Instance().AddListener(this, &MainFragment::OnDiamondHuntRefresh);
     auto& registry = VornFramework::GameConfig::Instance();
     if (!_levelRewardConfig)
         _levelRewardConfig = registry.GetConfig<VornFramework::LevelRewardConfig>();
@@ -65,8 +73,33 @@ void MainFragment::OnInitView(VornFramework::UIModule::ViewBase* viewBase)
         _starRewardConfig = registry.GetConfig<VornFramework::StarRewardConfig>();
 }
 
+void MainFragment::OnDestroy()
+{
+    VornFramework::EventMgr::Instance().RemoveListener(this, &MainFragment::OnDiamondHuntRefresh);
+}
+
+void MainFragment::OnDiamondHuntRefresh(const EventDiamondHuntRefresh&)
+{
+    RefreshDiaHuntLabels();
+}
+
+// Up to three labels show the period's types in draw order; the rest hide.
+void MainFragment::RefreshDiaHuntLabels()
+{
+    DiaHuntEvent& hunt = DiaHuntEvent::Current();
+    if (!hunt.IsDiamondHuntOpen())
+        return;
+    hunt.CheckCondition();
+    const std::vector<DiaHuntItemData> entries = hunt.GetDiaHuntDatas();
+    for (size_t i = 0; i < _diaHuntArr.size(); ++i)
+        if (DiaHuntLabel* label = _diaHuntArr[i].Get())
+            label->ShowRefresh(i < entries.size() ? std::optional<DiaHuntItemData>(entries[i])
+                                                  : std::nullopt);
+}
+
 void MainFragment::OnShow(VornFramework::UIModule::ViewDataPtr)
 {
+    RefreshDiaHuntLabels();
     if (VornFramework::RotateSelf* sun = _rotateSun.Get())
         sun->SetEnabled(true);
     const VornFramework::PlayerData* player = VornFramework::GameGlobalData::PlayerData();

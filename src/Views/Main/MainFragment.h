@@ -5,6 +5,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+class DiaHuntLabel;
+class EventDiamondHuntRefresh;
 
 namespace Engine
 {
@@ -48,10 +52,16 @@ public:
     Engine::Handle<Engine::Image> _imgStarSlider;
     Engine::Handle<Engine::Text> _txtStarSlider;
     Engine::Handle<Engine::Text> _txtLevelRushTime;
+    std::vector<Engine::Handle<DiaHuntLabel>> _diaHuntArr;
+
+protected:
+    void OnDestroy() override;
 
 private:
+    void OnDiamondHuntRefresh(const EventDiamondHuntRefresh&);
     void RefreshChests();
     void CheckLevelRush();
+    void RefreshDiaHuntLabels();
     void UpdateLevelRushTime();
     void GetLevelChest(int32_t& value, int32_t& total) const;
     void GetStarChest(int32_t& value, int32_t& total) const;

@@ -102,4 +102,14 @@ template <class T> void GameConfig::RegisterRemoteConfig()
         [this] { OnMainThread([this] { Internal::TakeRemoteValue<T>(*this); }); });
     _remoteBindings.emplace(type, std::make_pair(defaultsId, fetchId));
 }
+
+template <class T> void GameConfig::RegisterLateRemoteConfig()
+{
+    if (GetConfig<T>())
+        return;
+    RegisterRemoteConfig<T>();
+    // A fetch that finished before this registration is not raised again.
+    if (!FirebaseUtil::GetRemoteStringValue(std::string(T::remoteKey)).empty())
+        Internal::TakeRemoteValue<T>(*this);
+}
 } // namespace VornFramework

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace VornFramework::Detail
 {
@@ -54,5 +55,23 @@ void ReadRef(const nlohmann::json& j, const char* key, const Engine::TemplateCon
     if (component == nullptr)
         throw std::invalid_argument(std::string(key) + ": \"" + object->Name() + "\" has no such component");
     field = Engine::MakeHandle(component);
+}
+
+// A list of component references, each written as its object's path.
+template <typename T>
+void ReadRefs(const nlohmann::json& j, const char* key, const Engine::TemplateContext& context,
+              std::vector<Engine::Handle<T>>& field)
+{
+    auto found = j.find(key);
+    if (found == j.end())
+        return;
+    field.clear();
+    for (const nlohmann::json& path : *found)
+    {
+        nlohmann::json one = {{"ref", path}};
+        Engine::Handle<T> handle;
+        ReadRef(one, "ref", context, handle);
+        field.push_back(handle);
+    }
 }
 } // namespace VornFramework::Detail

@@ -1,0 +1,40 @@
+#include "Features/DiaHunt/DiaHuntUtil.h"
+
+#include "VornFramework/Define/GameDefine.h"
+
+int32_t DiaHuntUtil::GetItemID(DiaHuntItemType type)
+{
+    switch (type)
+    {
+    case DiaHuntItemType::clover:
+        return GameDefine::ItemDiaHuntClover;
+    case DiaHuntItemType::feather:
+        return GameDefine::ItemDiaHuntFeather;
+    default:
+        return -1;
+    }
+}
+
+DiaHuntItemType DiaHuntUtil::GetItemType(int32_t itemID)
+{
+    if (itemID == GameDefine::ItemDiaHuntClover)
+        return DiaHuntItemType::clover;
+    if (itemID == GameDefine::ItemDiaHuntFeather)
+        return DiaHuntItemType::feather;
+    return DiaHuntItemType::start;
+}
+
+std::string DiaHuntUtil::GetCurrencyName(DiaHuntItemType type)
+{
+    switch (type)
+    {
+    case DiaHuntItemType::clover:
+        return "clover";
+    case DiaHuntItemType::feather:
+        return "feather";
+    case DiaHuntItemType::end:
+        return "end";
+    default:
+        return "start";
+    }
+}
