@@ -3,6 +3,9 @@
 #include "Views/Level/LevelRushEvent.h"
 
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
 
 namespace ViewsTest
 {
@@ -14,6 +17,10 @@ public:
     int32_t rushLevel = 0;
     bool quitWarning = false;
     int resets = 0;
+    int64_t remain = 10 * 3600;
+    int checks = 0;
+    // Rush level -> reward text of the ladder rows.
+    std::map<int32_t, std::string> rewards{{3, "90001,5"}, {8, "90001,5"}, {25, "90001,5|90003,1"}};
 
     bool IsLevelRushOpen() const override { return true; }
     bool IsFinish() const override { return rushLevel >= total; }
@@ -21,6 +28,15 @@ public:
     int32_t RushLevel() const override { return rushLevel; }
     bool IsEndViewCanShowLevelRush() const override { return true; }
     void AddRushLevel() override { ++rushLevel; }
+    void CheckCondition() override { ++checks; }
+    int64_t GetRemainTime() const override { return remain; }
+    std::optional<LevelRushReward> GetReward(int32_t level) const override
+    {
+        auto row = rewards.find(level);
+        if (row == rewards.end())
+            return std::nullopt;
+        return LevelRushReward{row->first, row->second};
+    }
     bool CheckShowQuitWarning(QuitActions* actions) override
     {
         if (quitWarning && actions)
