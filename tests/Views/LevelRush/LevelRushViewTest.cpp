@@ -37,7 +37,9 @@ TEST(RushTrackTest, EveryLevelUpToTheTotalHasOneNodeAndTheLastCellStartsAtThreeT
         const int32_t cells = RushTrack::CellCount(c.total);
         EXPECT_EQ(cells, c.cells);
         if (cells > 1)
+        {
             EXPECT_EQ(RushTrack::CellStartLevel(cells - 1), c.lastStart);
+        }
         // First and last cells hold two nodes, the middle ones three.
         std::multiset<int32_t> levels;
         for (int32_t i = 0; i < cells; ++i)
@@ -115,9 +117,13 @@ TEST_F(LevelRushViewTest, TheTrackOpensOnTheStreakWithReachedNodesLitAndNoNodesP
     ASSERT_TRUE(nodes.count(3)) << "the last cell";
     EXPECT_EQ(nodes[3], (std::vector<std::pair<int32_t, bool>>{{9, true}, {10, false}}));
     for (const auto& [index, cell] : view->_scroller->ActiveCells())
+    {
         if (index == 3)
-            EXPECT_FLOAT_EQ(cell->GetComponent<RushCellView>()->_slider->Value(),
-                            cell->GetComponent<RushCellView>()->_nodeSliderValues[0]);
+        {
+            const RushCellView* last = cell->GetComponent<RushCellView>();
+            EXPECT_FLOAT_EQ(last->_slider->Value(), last->_nodeSliderValues[0]);
+        }
+    }
 }
 
 TEST_F(LevelRushViewTest, ThePlayButtonAndDescriptionFollowTheStreakAndWhereThePopupWasOpened)
