@@ -20,7 +20,7 @@ public:
     int64_t remain = 10 * 3600;
     int checks = 0;
     // Rush level -> reward text of the ladder rows.
-    std::map<int32_t, std::string> rewards{{3, "90001,5"}, {8, "90001,5"}, {25, "90001,5|90003,1"}};
+    std::map<int32_t, std::string> rewards;
 
     bool IsLevelRushOpen() const override { return true; }
     bool IsFinish() const override { return rushLevel >= total; }

@@ -3,6 +3,7 @@
 #include "TileGamePlay/LevelStatistics.h"
 #include "Views/DiaHunt/DiaHuntLabel.h"
 #include "Views/Level/DiaHuntEvent.h"
+#include "Views/Reward/RewardViewData.h"
 #include "Vorn.Runtime/Log/LogExtension.h"
 #include "Vorn.Runtime/Utils/EngineExtensions.h"
 #include "VornFramework/Extensions/EngineExtensions.h"
@@ -123,7 +124,11 @@ void LevelEndView::GetDiaHuntReward(DiaHuntLabel* label)
                                                      again->PlayQueueAction();
                                              });
     };
-    if (!VornFramework::UIModule::GameViewMgr::Instance()->ShowViewByName("RewardView", {}, afterReward))
+    // The popup credits the stage when it opens.
+    auto data =
+        std::make_shared<RewardViewData>(ERewardCategory::diamond_hunt, label->GetTargetPos(),
+                                         Engine::Vector3(0.4f, 0.4f, 1.0f), *rewards, ESpineType::Bag, false);
+    if (!VornFramework::UIModule::GameViewMgr::Instance()->ShowViewByName("RewardView", data, afterReward))
     {
         afterReward();
         return;

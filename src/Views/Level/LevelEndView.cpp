@@ -20,6 +20,7 @@
 #include "Views/Level/StarFlight.h"
 #include "Views/Level/StarLabelView.h"
 #include "Views/LevelRush/LevelRushView.h"
+#include "Views/Reward/RewardViewData.h"
 #include "Vorn.Runtime/Log/LogExtension.h"
 #include "VornFramework/Extensions/EngineExtensions.h"
 #include "VornFramework/UIModule/GameViewMgr.h"
@@ -314,10 +315,10 @@ void LevelEndView::FillNodeEndCallBack(Engine::Selectable* chest)
         return;
     }
     VornFramework::AppAnalytics::LevelRushChest(std::to_string(rush.GetCurrentRewardIndex() + 1));
-    GetLevelRushReward(chest);
+    GetLevelRushReward(rush.GetCurrentReward()->GetRewards(), chest);
 }
 
-void LevelEndView::GetLevelRushReward(Engine::Selectable* chest)
+void LevelEndView::GetLevelRushReward(std::vector<RewardItem> rewards, Engine::Selectable* chest)
 {
     Engine::Handle<Engine::Selectable> chestHandle =
         chest ? Engine::MakeHandle(chest) : Engine::Handle<Engine::Selectable>{};
@@ -332,7 +333,12 @@ void LevelEndView::GetLevelRushReward(Engine::Selectable* chest)
         if (Engine::Selectable* c = chestHandle.Get())
             c->SetInteractable(true);
     };
-    if (!GameViewMgr::Instance()->ShowViewByName("RewardView", {}, afterReward))
+    const Engine::Vector3 from = chest ? chest->GetTransform()->Position() : GetTransform()->Position();
+    // The popup credits the chest when it opens.
+    auto data =
+        std::make_shared<RewardViewData>(ERewardCategory::level_rush, from, Engine::Vector3(0.1f, 0.1f, 1.0f),
+                                         std::move(rewards), ESpineType::Box, false);
+    if (!GameViewMgr::Instance()->ShowViewByName("RewardView", data, afterReward))
     {
         afterReward();
         return;

@@ -3,6 +3,7 @@
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Vector2.h"
 #include "Engine/Core/Vector3.h"
+#include "GameData/Reward/RewardItem.h"
 #include "VornFramework/UIModule/ViewBase.h"
 
 #include <cstdint>
@@ -121,7 +122,7 @@ private:
     void ShowRushSlider();
     void FillEndNodeLeft();
     void FillNodeEndCallBack(Engine::Selectable* chest);
-    void GetLevelRushReward(Engine::Selectable* chest);
+    void GetLevelRushReward(std::vector<RewardItem> rewards, Engine::Selectable* chest);
     void EnableStarButtonRaycast();
     void SetStarButtonsInput(bool takesInput);
     void OnStarsDoubled();

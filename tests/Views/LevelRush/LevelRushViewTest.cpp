@@ -1,3 +1,5 @@
+#include "Views/LevelRush/LevelRushView.h"
+
 #include "Engine/Core/GameObject.h"
 #include "Engine/Pool/ObjectPool.h"
 #include "Engine/UI/Button.h"
@@ -9,7 +11,6 @@
 #include "Views/Level/LevelRushQuit.h"
 #include "Views/LevelDialogFixture.h"
 #include "Views/LevelRush/LevelRushNode.h"
-#include "Views/LevelRush/LevelRushView.h"
 #include "Views/LevelRush/PopReward.h"
 #include "Views/LevelRush/RushCellView.h"
 #include "Views/LevelRush/RushTrack.h"
@@ -62,9 +63,9 @@ TEST(RushTrackTest, ThePopupOpensOnTheCellOfTheStreak)
         int32_t total;
         int32_t cell;
     };
-    const Case cases[] = {{0, 100, 0},  {2, 100, 0},  {3, 100, 1},  {50, 100, 16}, {98, 100, 32},
-                          {99, 100, 33}, {100, 100, 33}, {8, 10, 2}, {9, 10, 3},    {10, 10, 3},
-                          {5, 7, 1},    {6, 7, 2},    {7, 7, 2}};
+    const Case cases[] = {{0, 100, 0},   {2, 100, 0},    {3, 100, 1}, {50, 100, 16}, {98, 100, 32},
+                          {99, 100, 33}, {100, 100, 33}, {8, 10, 2},  {9, 10, 3},    {10, 10, 3},
+                          {5, 7, 1},     {6, 7, 2},      {7, 7, 2}};
     for (const Case& c : cases)
         EXPECT_EQ(RushTrack::JumpIndex(c.rush, RushTrack::CellCount(c.total)), c.cell)
             << c.rush << " of " << c.total;
@@ -171,7 +172,7 @@ TEST_F(LevelRushViewTest, TheCountdownRefreshesEverySecondBelowAnHourAndEveryMin
 
 TEST_F(LevelRushViewTest, AChestTapPopsItsRewardsAndTheBubbleGoesBackToThePoolAfterTwoSeconds)
 {
-    OpenRush(4);
+    OpenRush(4).rewards = {{3, "90001,5"}, {8, "90001,5"}};
     LevelRushView* view = Open();
     ASSERT_NE(view, nullptr);
     LevelRushNode* chestNode = nullptr;
@@ -209,7 +210,8 @@ TEST_F(LevelRushViewTest, TheQuitWarningShowsTheStreaksNodeAndTheNext)
         int32_t first;
         float slider;
     };
-    for (const Case c : {Case{5, 100, 5, 0.0f}, Case{1, 100, 1, 0.0f}, Case{100, 100, 99, 0.7f}, Case{3, 3, 2, 0.7f}})
+    for (const Case c :
+         {Case{5, 100, 5, 0.0f}, Case{1, 100, 1, 0.0f}, Case{100, 100, 99, 0.7f}, Case{3, 3, 2, 0.7f}})
     {
         SCOPED_TRACE(c.rush);
         OpenRush(c.rush, c.total).quitWarning = true;
