@@ -1,7 +1,9 @@
 #include "VornSDK/VornSDK.h"
 
 #include "Engine/Debug.h"
-#include "VornSDK/IAdCalls.h"
+#include "Vorn.Ads/AdService.h"
+#include "Vorn.Runtime/Analytics/Analytics.h"
+#include "VornSDK/VornSDKModel.h"
 
 #include <utility>
 
@@ -11,8 +13,9 @@ namespace
 {
 struct AdState
 {
-    std::shared_ptr<IAdCalls> calls;
-    // The banner request made before readiness: 0 none, 1 show, -1 hide.
+    bool initAdsCompleted = false;
+    bool relaysSubscribed = false;
+    // The banner request made before readiness: 0 none, 1 show, -1 hide. Only the last counts.
     int preBannerAction = 0;
 };
 
@@ -22,36 +25,40 @@ AdState& State()
     return state;
 }
 
-void FacadeError(const std::string& message)
+Ads::AdService& Service()
 {
-    Engine::Debug::LogError("[Vorn] " + message);
+    return Ads::AdService::Instance();
 }
 } // namespace
 
 bool VornSDK::IsAdsReady()
 {
-    return State().calls != nullptr;
+    return State().initAdsCompleted;
 }
 
 bool VornSDK::CheckAdsReady()
 {
     if (IsAdsReady())
         return true;
-    Engine::Debug::LogWarning("[Vorn] [SDK] Ads is not ready. Call <VornSDk.StartAdService> first.");
+    LogW("[SDK] Ads is not ready. Call <VornSDk.StartAdService> first.");
     return false;
 }
 
-void VornSDK::SetAdCalls(std::shared_ptr<IAdCalls> calls)
+void VornSDK::OnAdsInitComplete()
 {
+    Engine::Debug::Log("[SDK] get AdManager callback: OnAdsInitComplete");
     AdState& state = State();
-    state.calls = std::move(calls);
-    if (!state.calls)
-        return;
-    const int pending = std::exchange(state.preBannerAction, 0);
-    if (pending == 1)
-        ShowBanner("");
-    else if (pending == -1)
-        HideBanner();
+    state.initAdsCompleted = true;
+    // An ad-free start keeps a pending banner request unplayed.
+    if (!InitConfig().IsBuyNoAds)
+    {
+        const int pending = std::exchange(state.preBannerAction, 0);
+        if (pending == 1)
+            ShowBanner("");
+        else if (pending == -1)
+            HideBanner();
+    }
+    Callbacks::Ads::OnAdsInitComplete.Raise();
 }
 
 void VornSDK::ShowBanner(const std::string& placement)
@@ -61,7 +68,7 @@ void VornSDK::ShowBanner(const std::string& placement)
         State().preBannerAction = 1;
         return;
     }
-    State().calls->ShowBanner(placement);
+    Service().ShowBanner(placement);
 }
 
 void VornSDK::HideBanner()
@@ -71,33 +78,54 @@ void VornSDK::HideBanner()
         State().preBannerAction = -1;
         return;
     }
-    State().calls->HideBanner();
+    Service().HideBanner();
+}
+
+Engine::Rect VornSDK::GetBannerLayout()
+{
+    if (!CheckAdsReady())
+        return {};
+    return Service().GetBannerLayout();
+}
+
+bool VornSDK::IsBannerVisible()
+{
+    return Service().IsBannerVisible();
+}
+
+void VornSDK::LoadInterstitialAd()
+{
+    if (CheckAdsReady())
+        Service().LoadInterstitial();
 }
 
 bool VornSDK::IsInterstitialAdReady()
 {
-    const auto& calls = State().calls;
-    return calls && calls->IsInterstitialReady();
+    return Service().IsInterstitialReady();
 }
 
 void VornSDK::ShowInterstitialAd(const std::string& placement, std::function<void()> onDismissed)
 {
     if (!CheckAdsReady())
         return;
-    if (!IsInterstitialAdReady())
+    if (!Service().IsInterstitialReady())
     {
-        FacadeError("Interstitial is not ready. Call <VornSDk.ShowInterstitialAd> again.");
+        LogE("Interstitial is not ready. Call <VornSDk.ShowInterstitialAd> again.");
+        LoadInterstitialAd();
         return;
     }
-    // Held by value: the service may drop its own copy of the calls while the ad shows.
-    std::shared_ptr<IAdCalls> calls = State().calls;
-    calls->ShowInterstitial(placement, std::move(onDismissed));
+    Service().ShowInterstitial(placement, std::move(onDismissed));
+}
+
+void VornSDK::LoadRewardAd()
+{
+    if (CheckAdsReady())
+        Service().LoadRewarded();
 }
 
 bool VornSDK::IsRewardAdReady()
 {
-    const auto& calls = State().calls;
-    return calls && calls->IsRewardedReady();
+    return Service().IsRewardedReady();
 }
 
 void VornSDK::ShowRewardAd(const std::string& placement, std::function<void()> onRewarded,
@@ -105,12 +133,62 @@ void VornSDK::ShowRewardAd(const std::string& placement, std::function<void()> o
 {
     if (!CheckAdsReady())
         return;
-    if (!IsRewardAdReady())
+    if (!Service().IsRewardedReady())
     {
-        FacadeError("RewardAd is not ready. Call <VornSDk.LoadRewardAd> again.");
+        LogE("RewardAd is not ready. Call <VornSDk.LoadRewardAd> again.");
+        LoadRewardAd();
         return;
     }
-    std::shared_ptr<IAdCalls> calls = State().calls;
-    calls->ShowRewarded(placement, std::move(onRewarded), std::move(onClose));
+    Service().ShowRewarded(placement, std::move(onRewarded), std::move(onClose));
+}
+
+void VornSDK::SetBuyNoAds(bool value)
+{
+    Model().SetIsNoAds(value);
+    if (!value)
+        return;
+    Analytics::SetIsIapUser(true);
+    Service().EnableNoAds();
+}
+
+void VornSDK::ShowMaxMediationDebugger()
+{
+    if (Service().IsReady())
+        Service().ShowMaxMediationDebugger();
+    else
+        LogI("ADService is not initialized, call <VornSDK.StartAds> first.");
+}
+
+void VornSDK::ShowMaxCreativeDebugger()
+{
+    if (Service().IsReady())
+        Service().ShowMaxCreativeDebugger();
+    else
+        LogI("ADService is not initialized, call <VornSDK.StartAds> first.");
+}
+
+// The relays from the ad service to the Ads hub, in the order the hub's users expect them.
+void VornSDK::SubscribeAdRelays()
+{
+    if (std::exchange(State().relaysSubscribed, true))
+        return;
+    using Hub = Callbacks::Ads;
+    Ads::AdService& service = Service();
+    service.OnBadsLoad.Add([](const auto& e) { Hub::OnBannerADStartLoad.Raise(e->unitId); });
+    service.OnBadsLoaded.Add([](const auto&) { Hub::OnBannerADLoaded.Raise(); });
+    service.OnIadsLoad.Add([](const auto& e) { Hub::OnInterstitialADStartLoad.Raise(e->unitId); });
+    service.OnIadsLoaded.Add([](const auto&) { Hub::OnInterstitialADLoaded.Raise(); });
+    service.OnIadsFailed.Add([](const auto&) { Hub::OnInterstitialADFailed.Raise(); });
+    service.OnIadsClose.Add([](const auto&) { Hub::OnInterstitialADClosed.Raise(); });
+    service.OnRadsLoad.Add([](const auto& e) { Hub::OnRewardedADStartLoad.Raise(e->unitId); });
+    service.OnRadsLoaded.Add([](const auto&) { Hub::OnRewardedADLoaded.Raise(); });
+    service.OnRadsFailed.Add([](const auto&) { Hub::OnRewardADFailed.Raise(); });
+    service.OnRadsClose.Add([](const auto&) { Hub::OnRewardADClosed.Raise(); });
+}
+
+void VornSDK::ResetAds()
+{
+    State() = AdState{};
+    Ads::AdService::Reset();
 }
 } // namespace Vorn

@@ -268,13 +268,9 @@ void VornSDK::InitAllVornServices()
     if (!text.empty())
         config = VornServicesConfig::Parse(text);
     bool useIAP = _initConfig.IAPEnabled;
-    std::string dmaMapRule;
-    bool dmaCountryCheck = false;
     if (config)
     {
         useIAP = _initConfig.IAPEnabled && config->IsIAPEnabled();
-        dmaMapRule = config->GetDMAMapRule();
-        dmaCountryCheck = config->GetDMACountryCheck();
         SetAppBundleId(config->AppBundleId());
         SetServicesConfig(config);
         TryStep([&] { ApplyServices(*ServicesConfig()); }, "--- ERROR on apply services: ");
@@ -285,18 +281,7 @@ void VornSDK::InitAllVornServices()
     if (!_initConfig.UseCustomConsent)
     {
         LogI("#4.6 --- Start Consent Flow ---");
-        TryStep(
-            [&]
-            {
-                Detail::CoreServices::StartConsent(
-                    [](int status)
-                    {
-                        Callbacks::ConsentFlow::OnConsentResult.Raise(status);
-                        CheckNotificationPermissionAfterConsent();
-                    },
-                    dmaMapRule, dmaCountryCheck);
-            },
-            "--- ERROR on StartConsentFlow: ");
+        TryStep([this] { StartConsentFlow(); }, "--- ERROR on StartConsentFlow: ");
     }
     LogI("#4.7 --- Developer switches come with the debugger ---");
     SetIsServiceReady(true);
@@ -518,6 +503,7 @@ void VornSDK::Reset()
     SetServicesConfig(std::nullopt);
     SetRemoteConfigManager(nullptr);
     Detail::CoreServices::Reset();
+    ResetAds();
     if (g_instance)
         Engine::GameObject::Destroy(g_instance->GetGameObject());
     g_instance.Reset();

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Rect.h"
 #include "Engine/Core/Routine.h"
 #include "Platform/CloudStore/CloudUser.h"
+#include "Vorn.Ads/AdMediationProfile.h"
 #include "Vorn.Runtime/RemoteConfig/VornConfigValue.h"
+#include "Vorn.Runtime/Settings/AdsInitSpec.h"
 #include "Vorn.Runtime/Settings/VornAppVersion.h"
 #include "VornSDK/IUpdater.h"
 #include "VornSDK/VornSDKCallbacks.h"
@@ -15,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,7 +28,11 @@ namespace Detail
 {
 struct CloudStartCallbacks;
 }
-class IAdCalls;
+namespace Ads
+{
+class IAdEventObserver;
+class IAdManager;
+} // namespace Ads
 class RemoteConfigManager;
 class ThreadHandler;
 class VornSDKModel;
@@ -206,22 +214,65 @@ public:
     static RemoteConfigManager* GetRemoteConfigManager();
     static void SetRemoteConfigManager(std::unique_ptr<RemoteConfigManager> manager);
 
+    // ---- Consent flow and ad service start (VornSDK.Consent.cpp) ----
+
+    // Unscaled seconds the ad service waits for the consent flow; under ads compliance
+    // CONSENT_FLOW_TIMEOUT.
+    static constexpr float kConsentTimeoutSeconds = 1.0f;
+    static constexpr float CONSENT_FLOW_TIMEOUT = 10.0f;
+    // Never sent to analytics.
+    static const std::set<std::string>& BlockedAdEvents();
+
+    // Builds the mediation adapter for a profile; it reports to the observer and calls
+    // onInitComplete once its mediation service has started.
+    using AdManagerFactory = std::function<std::unique_ptr<Ads::IAdManager>(
+        Ads::IAdEventObserver& observer, const Ads::AdMediationProfile& profile,
+        std::function<void()> onInitComplete)>;
+    // The adapter the ad service start builds (an empty one goes back to the build's own);
+    // without one the start fails and ads never get ready.
+    static void SetAdManagerFactory(AdManagerFactory factory);
+
+    // Starts the consent flow once; the ad service starts when it ends or at the time-out,
+    // whichever comes first.
+    void StartConsentFlow();
+    static void StartAds(bool buyNoAds);
+    static void StartAdsWithCustomConsent(bool userAllow, const std::string& consentName,
+                                          const AdsInitSpec& spec);
+    static void StartAdsWithCustomConsent(bool userAllow, const std::string& consentName, bool buyNoAds);
+    static void StartAdService(const AdsInitSpec& spec);
+    // nullopt (with the reason) without a services config holding ad settings.
+    static std::optional<Ads::AdMediationProfile> GetAdsMediationProfile(std::string* reason = nullptr);
+    static AdsInitSpec GetDefaultAdsSpec();
+
     // ---- Ads (VornSDK.Ads.cpp) ----
-    // Before an ad service is installed the guarded calls log the not-ready warning: a banner
-    // request is kept (the last one), full-screen shows return without calling back.
+    // Until the adapter has started the guarded calls log the not-ready warning: a banner request
+    // is kept (the last one) and replayed at readiness, full-screen shows return without calling
+    // back.
 
     static bool IsAdsReady();
     static bool CheckAdsReady();
+    // The adapter's start callback: ads are ready from now on.
+    static void OnAdsInitComplete();
     static void ShowBanner(const std::string& placement);
     static void HideBanner();
+    // (0, 0, 0, 0) before readiness.
+    static Engine::Rect GetBannerLayout();
+    static bool IsBannerVisible();
+    static void LoadInterstitialAd();
     static bool IsInterstitialAdReady();
     static void ShowInterstitialAd(const std::string& placement, std::function<void()> onDismissed);
+    static void LoadRewardAd();
     static bool IsRewardAdReady();
     static void ShowRewardAd(const std::string& placement, std::function<void()> onRewarded,
                              std::function<void()> onClose);
-    // The ad service's calls; null takes them away again. A pending banner request is replayed
-    // once one is installed.
-    static void SetAdCalls(std::shared_ptr<IAdCalls> calls);
+    // True also makes the user a payer and switches the ad service to ad-free; false changes only
+    // the SDK model.
+    static void SetBuyNoAds(bool value);
+    static void ShowMaxMediationDebugger();
+    static void ShowMaxCreativeDebugger();
+    // Back to a process whose ad service never started: not ready, no pending banner request,
+    // the ad service without adapter and subscribers (a new run, tests).
+    static void ResetAds();
 
 protected:
     void Update() override;
@@ -249,6 +300,9 @@ private:
     void RetryCloudCheckLater();
     Detail::CloudStartCallbacks CloudCallbacks();
     void HandlePause(bool paused);
+    void OnVornConsentOver(int code);
+    void AdServiceHandler();
+    static void SubscribeAdRelays();
     // The queue other threads post to; set while the instance's queue stands.
     static void PublishQueue(std::shared_ptr<ThreadHandler> queue);
 
@@ -259,6 +313,8 @@ private:
     std::shared_ptr<ThreadHandler> _threadHandler;
     std::optional<Platform::CloudUser> _firebaseUser;
     bool _chainApplied = false;
+    bool _hasConsentCalled = false;
+    bool _adServiceHasStarted = false;
     int _cloudRetries = 0;
 };
 } // namespace Vorn

@@ -15,6 +15,7 @@
 #include "GameData/AD/LevelInterstitialUtil.h"
 #include "GameData/GameStateFixture.h"
 #include "GameData/ILUtil.h"
+#include "Support/ScriptedAds.h"
 #include "TileGamePlay/LevelStatistics.h"
 #include "Views/Level/DiaHuntEvent.h"
 #include "Views/Level/LevelDialogComponents.h"
@@ -24,7 +25,6 @@
 #include "VornFramework/UIModule/GameViewMgr.h"
 #include "VornFramework/UIModule/ViewComponents.h"
 #include "VornFramework/UIModule/ViewRegistry.h"
-#include "VornSDK/IAdCalls.h"
 #include "VornSDK/VornSDK.h"
 
 #include <functional>
@@ -39,33 +39,7 @@ using VornFramework::UIModule::GameViewMgr;
 
 // The facade's ad service as a test scripts it: what is loaded, and the callbacks of the ad on
 // screen, for the test to fire.
-class AdDouble : public Vorn::IAdCalls
-{
-public:
-    bool interstitialReady = false;
-    bool rewardedReady = false;
-    std::vector<std::string> shown;
-    std::function<void()> onDismissed;
-    std::function<void()> onRewarded;
-    std::function<void()> onClose;
-
-    bool IsInterstitialReady() override { return interstitialReady; }
-    bool IsRewardedReady() override { return rewardedReady; }
-    void ShowInterstitial(const std::string& placement, std::function<void()> dismissed) override
-    {
-        shown.push_back("interstitial " + placement);
-        onDismissed = std::move(dismissed);
-    }
-    void ShowRewarded(const std::string& placement, std::function<void()> rewarded,
-                      std::function<void()> close) override
-    {
-        shown.push_back("rewarded " + placement);
-        onRewarded = std::move(rewarded);
-        onClose = std::move(close);
-    }
-    void ShowBanner(const std::string& placement) override { shown.push_back("banner " + placement); }
-    void HideBanner() override { shown.push_back("hide banner"); }
-};
+using AdDouble = TestSupport::ScriptedAdManager;
 
 // The game's state (record, analytics doubles, pinned clock) with the real view root, registry
 // and packaged view templates on the null renderer at 1080 x 1920, and an ad double.
@@ -94,8 +68,7 @@ protected:
         Data().InitGameData(nullptr);
         TileGamePlay::LevelStatistics::ResetLevelStatistics();
         VornFramework::AD::LevelInterstitialUtil::Reset();
-        ads = std::make_shared<AdDouble>();
-        Vorn::VornSDK::SetAdCalls(ads);
+        ads = &TestSupport::InstallScriptedAds();
         Engine::InstantiateTemplate("ViewRoot.prefab");
         mgr = GameViewMgr::Instance();
     }
@@ -105,7 +78,7 @@ protected:
         if (HasFailure())
             for (const std::string& line : LogLines())
                 std::cerr << "log: " << line << "\n";
-        Vorn::VornSDK::SetAdCalls(nullptr);
+        TestSupport::RemoveScriptedAds();
         LevelRushEvent::Install(nullptr);
         DiaHuntEvent::Install(nullptr);
         VornFramework::AD::LevelInterstitialUtil::Reset();
@@ -173,7 +146,8 @@ protected:
     // The player has won levels 1 .. won.
     void SetWonLevel(int32_t won) { Record().SetLevel(won + 1); }
 
-    std::shared_ptr<AdDouble> ads;
+    // Owned by the ad service until the fixture ends.
+    AdDouble* ads = nullptr;
     GameViewMgr* mgr = nullptr;
 };
 } // namespace ViewsTest

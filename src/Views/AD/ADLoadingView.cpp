@@ -22,6 +22,8 @@ void ADLoadingView::OnInitView()
 
 void ADLoadingView::OnShow(UIModule::ViewDataPtr)
 {
+    ++_arming;
+    _adClosedAt.reset();
     _armed = false;
     _adShown = false;
     _rewardAction = nullptr;
@@ -40,13 +42,15 @@ void ADLoadingView::SetADAction(ERadsCategory category, std::function<void()> re
     _category = category;
     _rewardAction = std::move(rewardAction);
     _armed = true;
+    ++_arming;
+    _adClosedAt.reset();
 }
 
 void ADLoadingView::Update()
 {
     if (!IsActived() || !_armed || _adShown)
         return;
-    _pollTime += Engine::Time::DeltaTime();
+    _pollTime += Engine::Time::UnscaledDeltaTime();
     if (_pollTime < PollInterval)
         return;
     _pollTime = 0.0f;
@@ -54,50 +58,73 @@ void ADLoadingView::Update()
         return;
     _adShown = true;
     auto self = GetHandle<ADLoadingView>();
+    const int arming = _arming;
     Vorn::VornSDK::ShowRewardAd(
         ToString(_category),
-        [self]
+        [self, arming]
         {
             if (ADLoadingView* view = self.Get())
-                view->OnRewarded();
+                view->OnRewarded(arming);
         },
-        [self]
+        [self, arming]
         {
             if (ADLoadingView* view = self.Get())
-                view->CloseSelf();
+                view->OnRewardedAdClosed(arming);
         });
 }
 
 Engine::Routine ADLoadingView::DelayShowCancel()
 {
-    co_await Engine::WaitForSeconds{_cancelBtnDelay};
+    co_await Engine::WaitForSecondsRealtime{_cancelBtnDelay};
     if (IsActived() && !_adShown && Vorn::VornSDK::IsInterstitialAdReady())
     {
         // Marked shown before the interstitial starts, so the polling cannot put a rewarded ad
         // over it.
         _adShown = true;
         auto self = GetHandle<ADLoadingView>();
+        const int arming = _arming;
         Vorn::VornSDK::ShowInterstitialAd(std::string("fallback_") + ToString(_category),
-                                          [self]
+                                          [self, arming]
                                           {
                                               if (ADLoadingView* view = self.Get())
-                                                  view->OnFallbackDismissed();
+                                                  view->OnFallbackDismissed(arming);
                                           });
     }
     EngineExtensions::UpdateActive(_btnCancel.Get(), true);
 }
 
-void ADLoadingView::OnRewarded()
+void ADLoadingView::OnRewarded(int arming)
 {
+    if (arming != _arming)
+        return;
+    if (_adClosedAt && Engine::Time::RealtimeSinceStartup() - *_adClosedAt > RewardGraceSeconds)
+    {
+        Vorn::Log::W("AD", "rads reward for {0} came after the close: not granted", ToString(_category));
+        _rewardAction = nullptr;
+        return;
+    }
     LevelInterstitialUtil::UpdateRewardADTime();
-    CloseSelf();
+    if (IsActived())
+        CloseSelf();
     GrantReward();
 }
 
-void ADLoadingView::OnFallbackDismissed()
+void ADLoadingView::OnRewardedAdClosed(int arming)
 {
+    if (arming != _arming)
+        return;
+    _adClosedAt = Engine::Time::RealtimeSinceStartup();
+    if (IsActived())
+        CloseSelf();
+}
+
+void ADLoadingView::OnFallbackDismissed(int arming)
+{
+    if (arming != _arming)
+        return;
     _adShown = true;
-    CloseSelf();
+    if (IsActived())
+        CloseSelf();
     Vorn::Log::W("AD", "fallback_{0} 插屏代替激励视频播放给予奖励", ToString(_category));
     GrantReward();
 }

@@ -1,5 +1,6 @@
 #include "Views/AD/ADLoadingView.h"
 
+#include "Engine/Core/Time.h"
 #include "Views/LevelDialogFixture.h"
 
 #include <optional>
@@ -133,14 +134,74 @@ TEST_F(ADLoadingViewTest, CancelGrantsNothingAndIsReported)
 
 TEST_F(ADLoadingViewTest, WithoutAnAdServiceOnlyTheCancelIsOffered)
 {
-    Vorn::VornSDK::SetAdCalls(nullptr);
+    TestSupport::RemoveScriptedAds();
+    ads = nullptr;
     ADLoadingView* view = Open();
     ASSERT_NE(view, nullptr);
     StepSeconds(6.0);
     EXPECT_TRUE(view->IsActived());
     EXPECT_TRUE(CancelShown(view));
-    EXPECT_TRUE(ads->shown.empty());
     Tap(view->_btnCancel);
     EXPECT_EQ(rewards, 0);
+}
+} // namespace
+
+namespace
+{
+TEST_F(ADLoadingViewTest, PollingAndTheFallbackDelayRunOnUnscaledTime)
+{
+    Engine::Time::SetTimeScale(0.0f);
+    ADLoadingView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ads->interstitialReady = true;
+    StepSeconds(5.1);
+    EXPECT_EQ(ads->shown, (std::vector<std::string>{"interstitial fallback_hint"}));
+    EXPECT_TRUE(CancelShown(view));
+    Engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(ADLoadingViewTest, ARewardJustAfterTheCloseStillGrantsButALateOneDoesNot)
+{
+    struct Row
+    {
+        float secondsAfterClose;
+        int rewards;
+    };
+    for (const Row row : {Row{0.0f, 1}, Row{1.5f, 1}, Row{2.5f, 0}})
+    {
+        SCOPED_TRACE(row.secondsAfterClose);
+        rewards = 0;
+        ADLoadingView* view = Open();
+        ASSERT_NE(view, nullptr);
+        ads->rewardedReady = true;
+        Step(3, 0.1f);
+        ASSERT_TRUE(ads->onClose);
+        ads->onClose();
+        Step(static_cast<int>(row.secondsAfterClose * 10 + 0.5f), 0.1f);
+        EXPECT_FALSE(view->IsActived());
+        ads->onRewarded();
+        Step(2);
+        EXPECT_EQ(rewards, row.rewards);
+        ads->rewardedReady = false;
+        ads->onClose = nullptr;
+    }
+}
+
+TEST_F(ADLoadingViewTest, ARewardOfAnEarlierOpeningDoesNotGrantTheNextOne)
+{
+    ADLoadingView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ads->rewardedReady = true;
+    Step(3, 0.1f);
+    ASSERT_TRUE(ads->onRewarded);
+    ads->onClose();
+    ads->rewardedReady = false;
+    Step(2);
+
+    ASSERT_EQ(Open(), view);
+    ads->onRewarded();
+    Step(2);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_TRUE(view->IsActived()) << "the new wait goes on";
 }
 } // namespace
