@@ -1,6 +1,7 @@
 #include "VornSDK/VornSDK.h"
 
 #include "Engine/Debug.h"
+#include "Vorn.Ads.Max/MaxAdManager.h"
 #include "Vorn.Ads/AdInitConfigBuilder.h"
 #include "Vorn.Ads/AdService.h"
 #include "Vorn.Runtime/Identity/ZEBConfig.h"
@@ -17,10 +18,12 @@ namespace Vorn
 {
 namespace
 {
-// The build's own adapter; none until a mediation adapter is part of the build.
+// The build's own adapter, on the platform's mediation service.
 VornSDK::AdManagerFactory DefaultFactory()
 {
-    return nullptr;
+    return [](Ads::IAdEventObserver& observer, const Ads::AdMediationProfile& profile,
+              std::function<void()> onInitComplete) -> std::unique_ptr<Ads::IAdManager>
+    { return std::make_unique<Ads::Max::MaxAdManager>(observer, profile, std::move(onInitComplete)); };
 }
 
 VornSDK::AdManagerFactory& Factory()
