@@ -13,6 +13,8 @@
 #include "Engine/Storage/PersistentData.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Features/Rate/RateMailUtil.h"
+#include "Features/Rate/RateView.h"
+#include "Features/Rate/RateViewComponents.h"
 #include "Features/Theme/ThemeManager.h"
 #include "GameData/Cloud/FirebaseUtil.h"
 #include "GameData/Config/GameConfiguration.h"
@@ -83,6 +85,7 @@ void RegisterComponents()
     RegisterCommonViewComponents();
     RegisterHomeComponents();
     RegisterEventViewComponents();
+    RegisterRateComponents();
     TileGamePlay::RegisterLevelComponents();
 }
 
@@ -126,6 +129,7 @@ void InstallHooks()
     });
     TileGamePlay::LevelController::InstallHooks();
     InstallCommonViewHooks();
+    RateView::InstallHooks();
     SettingView::SetDeveloperToolsStarter(
         []
         {

@@ -344,6 +344,42 @@ void GameGlobalData::UpdateUserDataOnLevelSuccess(int32_t addLevelCount, int32_t
     AddStar(addStarCount, "level_success", false, true);
 }
 
+bool GameGlobalData::OpenStarChest(int32_t chestSize, const std::vector<RewardItem>& rewards)
+{
+    return CommitInOneWrite("star chest",
+                            [&]
+                            {
+                                const int32_t overflow = std::max(0, _playerData->Star() - chestSize);
+                                CostAllStar();
+                                GetReward("star", rewards, "", false);
+                                _playerData->SetStarRewardTimes(Added(_playerData->StarRewardTimes(), 1));
+                                if (overflow > 0)
+                                    AddStar(overflow, "progress_chest", false, false);
+                            });
+}
+
+bool GameGlobalData::OpenLevelChest(const std::vector<RewardItem>& rewards)
+{
+    return CommitInOneWrite("level chest", [&] { GetReward("level", rewards, "", false); });
+}
+
+bool GameGlobalData::CommitInOneWrite(const char* what, const std::function<void()>& change)
+{
+    if (!_playerData)
+        return false;
+    {
+        ::VornFramework::PlayerData::SaveBatch batch(*_playerData);
+        change();
+        // Saved with a flush even when nothing in it asked for one: it must survive a kill.
+        _playerData->Save(true);
+    }
+    if (PlayerDataVersionHandler::WaitForSaves())
+        return true;
+    Engine::Debug::LogError(
+        Vorn::SafeFormat("[Game] --- {0}: the record write was not confirmed in time", what));
+    return false;
+}
+
 void GameGlobalData::SaveData()
 {
     Engine::Debug::Log("[Game] --- SaveData");

@@ -59,6 +59,14 @@ public:
     // Opening the star chest spends every star.
     void CostAllStar();
     void UpdateUserDataOnLevelSuccess(int32_t addLevelCount, int32_t addStarCount);
+    // Opens the star chest of chestSize stars as one record write, flushed before it returns:
+    // every star spent (scene "chest_progress"), the rewards credited (scene "star"), the chest
+    // count moved on, and the stars beyond chestSize given back (scene "progress_chest"), reported
+    // in that order. A process killed after it returns finds the chest opened once; before, not
+    // at all. False when the flush could not be confirmed (logged).
+    bool OpenStarChest(int32_t chestSize, const std::vector<RewardItem>& rewards);
+    // The level chest's rewards credited (scene "level") the same way: one write, flushed.
+    bool OpenLevelChest(const std::vector<RewardItem>& rewards);
     // Flushes the preference store (each level end).
     void SaveData();
 
@@ -73,6 +81,8 @@ private:
 
     void InitPlayerData();
     void PlugReaders();
+    // Runs change with the record's saves held back, then saves it once and waits for the flush.
+    bool CommitInOneWrite(const char* what, const std::function<void()>& change);
 
     ::VornFramework::LocalData _localData;
     ::VornFramework::SettingData _settingData;

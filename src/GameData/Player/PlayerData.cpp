@@ -21,8 +21,30 @@ template <class V> void PlayerData::Change(V& field, V value, bool forceSave)
     Save(forceSave);
 }
 
+PlayerData::SaveBatch::SaveBatch(PlayerData& record) : _record(record)
+{
+    ++_record._batchDepth;
+}
+
+PlayerData::SaveBatch::~SaveBatch()
+{
+    if (--_record._batchDepth > 0 || !_record._batchChanged)
+        return;
+    const bool force = _record._batchForce;
+    _record._batchChanged = false;
+    _record._batchForce = false;
+    if (_record._onSaveHandler)
+        _record._onSaveHandler(_record, force);
+}
+
 void PlayerData::Save(bool forceSave) const
 {
+    if (_batchDepth > 0)
+    {
+        _batchChanged = true;
+        _batchForce = _batchForce || forceSave;
+        return;
+    }
     if (_onSaveHandler)
         _onSaveHandler(*this, forceSave);
 }

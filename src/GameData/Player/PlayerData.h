@@ -64,6 +64,21 @@ public:
 
     void Save(bool forceSave) const;
 
+    // While a batch lives the setters only store; when the last one ends the whole record is
+    // saved once (flushed when any change in it asked for that). A change of several fields
+    // then reaches the store as one write, never half of it.
+    class SaveBatch
+    {
+    public:
+        explicit SaveBatch(PlayerData& record);
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+    private:
+        PlayerData& _record;
+    };
+
 private:
     template <class V> void Change(V& field, V value, bool forceSave);
 
@@ -84,5 +99,8 @@ private:
     int32_t _curLevel = 0;
     int32_t _curLevelPlayCount = 0;
     SaveHandler _onSaveHandler;
+    int _batchDepth = 0;
+    mutable bool _batchChanged = false;
+    mutable bool _batchForce = false;
 };
 } // namespace VornFramework

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "GameServices/AppAnalyticsEnums.h"
 #include "VornFramework/UIModule/ViewData.h"
 
 #include <cstdint>
 
-enum class EChestType
-{
-    star = 1,
-    level = 2,
-};
+using VornFramework::EChestType;
 
 // A chest's detail popup: which chest and its bar.
 class ChestDetailViewData : public VornFramework::UIModule::ViewData

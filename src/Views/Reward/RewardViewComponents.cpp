@@ -2,6 +2,7 @@
 
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/RectTransform.h"
+#include "Engine/Render/SpriteAtlas.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
@@ -9,6 +10,8 @@
 #include "Engine/UI/Layout/HorizontalLayoutGroup.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIParticle.h"
+#include "Views/Chest/ChestDetailView.h"
+#include "Views/Chest/ChestProgressView.h"
 #include "Views/Common/ViewRegistration.h"
 #include "Views/Reward/ItemView.h"
 #include "Views/Reward/RewardView.h"
@@ -65,4 +68,39 @@ void RegisterRewardViewComponents()
                                  ReadRef(j, "_rectBag", c, v._rectBag);
                                  ReadRef(j, "_rectRewardParent", c, v._rectRewardParent);
                              });
+    RegisterView<ChestProgressView>("ChestProgressView",
+                                    [](ChestProgressView& v, const Json& j, const TemplateContext& c)
+                                    {
+                                        ReadField(j, "_sliderAnimTime", v._sliderAnimTime);
+                                        ReadRef(j, "_imgMaxCombo", c, v._imgMaxCombo);
+                                        ReadRef(j, "_rotateLevelLight", c, v._rotateLevelLight);
+                                        ReadRef(j, "_rotateStarLight", c, v._rotateStarLight);
+                                        ReadRef(j, "_transStarTargetPos", c, v._transStarTargetPos);
+                                        ReadRef(j, "_btnHome", c, v._btnHome);
+                                        ReadRef(j, "_btnNext", c, v._btnNext);
+                                        ReadRef(j, "_imgSliderLevel", c, v._imgSliderLevel);
+                                        ReadRef(j, "_txtLevelSlider", c, v._txtLevelSlider);
+                                        ReadRef(j, "_imgSliderStar", c, v._imgSliderStar);
+                                        ReadRef(j, "_txtStarSlider", c, v._txtStarSlider);
+                                        ReadRef(j, "_cgBtns", c, v._cgBtns);
+                                        ReadRef(j, "_transStarChest", c, v._transStarChest);
+                                        ReadRef(j, "_transLevelChest", c, v._transLevelChest);
+                                    });
+    RegisterView<ChestDetailView>("ChestDetailView",
+                                  [](ChestDetailView& v, const Json& j, const TemplateContext& c)
+                                  {
+                                      ReadRef(j, "_txtTitle", c, v._txtTitle);
+                                      ReadRef(j, "_btnMask", c, v._btnMask);
+                                      ReadRef(j, "_btnClose", c, v._btnClose);
+                                      ReadRef(j, "_imgChest", c, v._imgChest);
+                                      ReadRef(j, "_imgSliderFill", c, v._imgSliderFill);
+                                      ReadRef(j, "_txtSlider", c, v._txtSlider);
+                                      ReadRef(j, "_txtDesc", c, v._txtDesc);
+                                      ReadRef(j, "_txtPlayBtn", c, v._txtPlayBtn);
+                                      ReadRef(j, "_btnPlay", c, v._btnPlay);
+                                      std::string sprite;
+                                      ReadField(j, "_spriteChestLevel", sprite);
+                                      if (!sprite.empty())
+                                          v._spriteChestLevel = Engine::SpriteAtlas::Resolve(sprite);
+                                  });
 }

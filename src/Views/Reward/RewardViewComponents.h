@@ -1,4 +1,4 @@
 #pragma once
 
-// The template types of the reward popup and its cells, each once.
+// The template types of the reward popup and its cells, the chest screen and the chest popup.
 void RegisterRewardViewComponents();

@@ -192,6 +192,52 @@ TEST_F(GameGlobalDataTest, StarsAreAddedSpentAndEmptiedIntoTheChest)
                                           "spend star 1200 bal 0 prop/star_chest chest_progress"}));
 }
 
+// A batch of changes reaches the save handler once, flushed when any change in it asked for that.
+TEST_F(GameGlobalDataTest, ABatchOfChangesIsSavedOnceAtItsEnd)
+{
+    std::vector<std::pair<int32_t, bool>> saves;
+    VornFramework::PlayerData record("", 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, false, false, 0.0, 0, 0,
+                                     [&saves](const VornFramework::PlayerData& r, bool force)
+                                     { saves.emplace_back(r.Star(), force); });
+    {
+        VornFramework::PlayerData::SaveBatch outer(record);
+        record.SetStarRewardTimes(1);
+        {
+            VornFramework::PlayerData::SaveBatch inner(record);
+            record.SetStar(12);
+            record.SetCoin(20);
+        }
+        EXPECT_TRUE(saves.empty()) << "the inner batch ends inside the outer one";
+    }
+    EXPECT_EQ(saves, (std::vector<std::pair<int32_t, bool>>{{12, true}}));
+    {
+        VornFramework::PlayerData::SaveBatch unchanged(record);
+    }
+    EXPECT_EQ(saves.size(), 1u) << "a batch without changes saves nothing";
+}
+
+// Opening a chest: stars, chest count and rewards on disk once the call returns, the reports as
+// the separate steps make them.
+TEST_F(GameGlobalDataTest, OpeningTheStarChestIsOneFlushedWriteReportedInItsSteps)
+{
+    Record().SetStar(42);
+    recorder->Clear();
+    EXPECT_TRUE(Data().OpenStarChest(30, RewardUtil::GetRewardList("90001,20|90005,1")));
+    const auto saved = nlohmann::json::parse(CommittedText(PlayerDataV2::SAVE_KEY));
+    EXPECT_EQ(saved["star"], 12);
+    EXPECT_EQ(saved["starRewardTimes"], 1);
+    EXPECT_EQ(saved["coin"], 120);
+    EXPECT_EQ(saved["propHint"], 3);
+    EXPECT_EQ(
+        CurrencyReports(),
+        (Strings{"spend star 42 bal 0 prop/star_chest chest_progress", "earn coin 20 bal 120 reward/ star",
+                 "earn hint 1 bal 3 reward/ star", "earn star 12 bal 12 reward/ progress_chest"}));
+
+    EXPECT_TRUE(Data().OpenLevelChest(RewardUtil::GetRewardList("90001,5")));
+    EXPECT_EQ(nlohmann::json::parse(CommittedText(PlayerDataV2::SAVE_KEY))["coin"], 125);
+    EXPECT_EQ(CurrencyReports().back(), "earn coin 5 bal 125 reward/ level");
+}
+
 TEST_F(GameGlobalDataTest, LevelSuccessRaisesTheLevelAndCreditsTheStars)
 {
     Data().UpdateUserDataOnLevelSuccess(1, 30);
