@@ -8,6 +8,8 @@
 #include "Features/DiaHunt/DiaHuntModule.h"
 #include "Features/LevelRush/LevelRushData.h"
 #include "Features/LevelRush/LevelRushModule.h"
+#include "GameData/Config/GameConfig.h"
+#include "GameData/Reward/StarRewardConfig.h"
 #include "Views/DiaHunt/DiaHuntLabel.h"
 #include "Views/DiaHunt/DiaHuntView.h"
 #include "Views/Level/LevelEndView.h"
@@ -122,6 +124,11 @@ TEST_F(LiveEventsLoopTest, TheStreakOpensAtLevelElevenPaysItsFirstChestOnceAndAQ
               VornFramework::TimeUtil::GetShorthandTime(LevelRushModule::Instance().GetRemainTime()));
     EXPECT_GT(LevelRushModule::Instance().GetRemainTime(), 47 * 3600);
 
+    // The star chest stays shut: the coins counted here are the streak's and the hunt's.
+    auto stars = std::make_shared<VornFramework::StarRewardConfig>();
+    stars->StarsConfig = {1000000};
+    stars->RewardsConfig = {VornFramework::StarRewardItem{"90001,1", {}}};
+    VornFramework::GameConfig::Instance().RegisterConfig(stars);
     const int32_t coins = Player().Coin();
     for (int win = 1; win <= 3; ++win)
     {
