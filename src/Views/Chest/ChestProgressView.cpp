@@ -301,14 +301,7 @@ void ChestProgressView::AddStarSliderProgress()
     const float end = std::min(Ratio(_starValue + _addStarValue, total), 1.0f);
     auto done = StepDone();
     auto text = _txtStarSlider;
-    auto tween = Engine::Tweens::FillAmount(fill, end, _sliderAnimTime);
-    tween->OnUpdate(
-        [fill = _imgSliderStar, text, total]
-        {
-            if (fill && text)
-                text->SetText(
-                    BarText(static_cast<int32_t>(fill->FillAmount() * static_cast<float>(total)), total));
-        });
+    auto tween = TweenStarBar(end, total);
     tween->OnComplete(
         [text, total, done]
         {
@@ -317,6 +310,20 @@ void ChestProgressView::AddStarSliderProgress()
                 label->SetText(BarText(std::min(player ? player->Star() : 0, total), total));
             done();
         });
+}
+
+Engine::TweenPtr ChestProgressView::TweenStarBar(float end, int32_t total)
+{
+    auto tween = Engine::Tweens::FillAmount(_imgSliderStar.Get(), end, _sliderAnimTime);
+    // The text counts along with the fill.
+    tween->OnUpdate(
+        [fill = _imgSliderStar, text = _txtStarSlider, total]
+        {
+            if (fill && text)
+                text->SetText(
+                    BarText(static_cast<int32_t>(fill->FillAmount() * static_cast<float>(total)), total));
+        });
+    return tween;
 }
 
 void ChestProgressView::ReceiveStarReward()
@@ -344,15 +351,8 @@ void ChestProgressView::RefreshMoreStarSlider(int32_t remain)
         return;
     }
     // Not clamped: an overflow beyond the next chest's size shows a full bar.
-    auto tween = Engine::Tweens::FillAmount(fill, Ratio(remain, total), _sliderAnimTime);
+    auto tween = TweenStarBar(Ratio(remain, total), total);
     auto text = _txtStarSlider;
-    tween->OnUpdate(
-        [fill = _imgSliderStar, text, total]
-        {
-            if (fill && text)
-                text->SetText(
-                    BarText(static_cast<int32_t>(fill->FillAmount() * static_cast<float>(total)), total));
-        });
     auto done = StepDone();
     tween->OnComplete(
         [text, total, done]

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Handle.h"
+#include "Engine/Tween/Tween.h"
 #include "Views/Reward/RewardViewData.h"
 #include "VornFramework/UIModule/ViewBase.h"
 
@@ -114,6 +115,8 @@ private:
     void ShowTitleComboSprite();
     void StarFlyToChest();
     void AddStarSliderProgress();
+    // The star bar's fill to end over the bar time, its text following; the fill must exist.
+    Engine::TweenPtr TweenStarBar(float end, int32_t total);
     void ReceiveStarReward();
     void RefreshMoreStarSlider(int32_t remain);
     void AddLevelSliderProgress();

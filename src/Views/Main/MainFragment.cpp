@@ -4,15 +4,14 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
-#include "GameData/AD/LevelInterstitialUtil.h"
 #include "GameData/Config/GameConfig.h"
 #include "GameData/ILUtil.h"
 #include "GameData/Player/GameGlobalData.h"
 #include "GameData/Reward/LevelRewardConfig.h"
 #include "GameData/Reward/StarRewardConfig.h"
-#include "GameData/StorageConfig/MainLevelConfig.h"
 #include "GameServices/AppAnalytics.h"
 #include "Views/Chest/ChestDetailViewData.h"
+#include "Views/Common/PlayerLevelStart.h"
 #include "Views/DiaHunt/DiaHuntLabel.h"
 #include "Views/Level/DiaHuntEvent.h"
 #include "Views/Level/LevelRushEvent.h"
@@ -179,36 +178,13 @@ void MainFragment::UpdateLevelRushTime()
 void MainFragment::OnPlayClick()
 {
     VornFramework::AppAnalytics::MainPlayClick();
-    const VornFramework::PlayerData* player = VornFramework::GameGlobalData::PlayerData();
-    if ((player && player->NoAD()) || !VornFramework::AD::LevelInterstitialUtil::CheckCanPlayInterstitial())
-    {
-        StartPlayerLevel();
-        return;
-    }
-    VornFramework::AD::LevelInterstitialUtil::ShowInterstitialAD("level_new",
-                                                                 [self = GetHandle<MainFragment>()]
-                                                                 {
-                                                                     if (MainFragment* fragment = self.Get())
-                                                                         fragment->StartPlayerLevel();
-                                                                 });
-}
-
-void MainFragment::StartPlayerLevel()
-{
-    auto config = VornFramework::MainLevelConfig::Instance();
-    const VornFramework::PlayerData* player = VornFramework::GameGlobalData::PlayerData();
-    if (!config || !player)
-    {
-        Vorn::Log::E(TAG, "no level file or player record, the level cannot start");
-        return;
-    }
     // The home screen goes once the curtain has closed over it.
-    config->PlayLevel(player->Level(),
-                      [parent = _parentView]
-                      {
-                          if (auto* view = parent.Get())
-                              view->CloseSelf();
-                      });
+    PlayerLevelStart::Play(
+        [parent = _parentView]
+        {
+            if (auto* view = parent.Get())
+                view->CloseSelf();
+        });
 }
 
 void MainFragment::OnStarChestClick()

@@ -65,7 +65,6 @@ private:
     void UpdateLevelRushTime();
     void GetLevelChest(int32_t& value, int32_t& total) const;
     void GetStarChest(int32_t& value, int32_t& total) const;
-    void StartPlayerLevel();
 
     std::shared_ptr<const VornFramework::LevelRewardConfig> _levelRewardConfig;
     std::shared_ptr<const VornFramework::StarRewardConfig> _starRewardConfig;
