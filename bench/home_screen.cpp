@@ -12,6 +12,7 @@
 #include "Engine/Core/Instantiate.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
+#include "FrameTiming.h"
 #include "GameData/Player/GameGlobalData.h"
 #include "GameData/Player/PlayerData.h"
 #include "Views/Level/LevelController.h"
@@ -28,10 +29,12 @@
 
 namespace
 {
+using BenchFrames::Clock;
+using BenchFrames::MillisecondsOf;
+using BenchFrames::P99;
 using TileGamePlay::LevelController;
 using VornFramework::UIModule::EViewLayer;
 using VornFramework::UIModule::GameViewMgr;
-using Clock = std::chrono::steady_clock;
 constexpr float kStep = 1.0f / 60.0f;
 
 void Tick(int frames = 1)
@@ -88,17 +91,6 @@ void DestroyHome()
     if (MainView* home = Mgr()->GetView<MainView>())
         Engine::GameObject::Destroy(home->GetGameObject());
     Tick();
-}
-
-double P99(std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, static_cast<size_t>(ms.size() * 0.99))];
-}
-
-double MillisecondsOf(Clock::time_point from)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
 }
 
 void HomeFirstShow(benchmark::State& state)

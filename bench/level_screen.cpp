@@ -10,6 +10,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
+#include "FrameTiming.h"
 #include "GameData/StorageConfig/MainLevelConfig.h"
 #include "TileGamePlay/BoardView.h"
 #include "TileGamePlay/TileMatchHelper.h"
@@ -27,8 +28,10 @@
 
 namespace
 {
+using BenchFrames::Clock;
+using BenchFrames::MillisecondsOf;
+using BenchFrames::P99;
 using TileGamePlay::LevelController;
-using Clock = std::chrono::steady_clock;
 constexpr int kLargestLevel = 200;
 constexpr float kStep = 1.0f / 60.0f;
 
@@ -93,19 +96,6 @@ bool MatchOnePair()
     first->OnBlockClick();
     second->OnBlockClick();
     return true;
-}
-
-double P99(std::vector<double> ms)
-{
-    if (ms.empty())
-        return 0.0;
-    std::sort(ms.begin(), ms.end());
-    return ms[std::min(ms.size() - 1, static_cast<size_t>(ms.size() * 0.99))];
-}
-
-double MillisecondsOf(Clock::time_point from)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
 }
 
 void LevelFrameSteady(benchmark::State& state)

@@ -224,6 +224,13 @@ void ScrollRect::SetNormalizedPosition(float value, int axis)
     {
         return;
     }
+    // A view scaled to nothing (a popup at the start of its scale-in) has no geometry to place
+    // by: its content bounds come out as noise, so the content keeps its place.
+    const Rect world = Viewport()->WorldRect();
+    if (world.width < 0.01f || world.height < 0.01f)
+    {
+        return;
+    }
     UpdateBounds();
     const float hidden = Along(_contentBounds.Size(), axis) - Along(_viewBounds.Size(), axis);
     const float contentMin = (axis == 0 ? _viewBounds.XMin() : _viewBounds.YMin()) - value * hidden;

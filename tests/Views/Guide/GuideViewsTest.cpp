@@ -1,5 +1,7 @@
 // The how-to-play guide and the tutorials' popups in the booted game.
+#include "Engine/Core/RectTransform.h"
 #include "Engine/UI/PageScroller.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 #include "GameData/ILConsts.h"
 #include "GameData/ILUtil.h"
@@ -66,6 +68,17 @@ TEST_F(GuideViewsTest, TheGuideFollowsItsPagesAndOpensAgainOnTheRule)
     EXPECT_EQ(guide->GuideIndex(), 0);
     EXPECT_EQ(text->GetText(), PlayGuideView::GuideText(0, size));
     EXPECT_EQ(guide->_pageScroller->PageCount(), 5);
+    // The first page stands in the middle of the view once the popup has scaled in (the pages
+    // were placed while it was scaled to nothing).
+    StepSeconds(0.5f);
+    const Engine::Rect view = guide->_pageScroller->GetRectTransform()->WorldRect();
+    const Engine::Rect first = guide->_pageScroller->GetScrollRect()
+                                   ->Content()
+                                   ->GetGameObject()
+                                   ->GetChild(0)
+                                   ->GetRectTransform()
+                                   ->WorldRect();
+    EXPECT_NEAR(first.Center().x, view.Center().x, 1.0f);
 
     guide->_pageScroller->GoToPage(2, false);
     Step();
