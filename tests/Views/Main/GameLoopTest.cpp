@@ -1,12 +1,15 @@
 // The game's loop as a player goes round it, headless, every step by an injected tap: from the
 // splash into the levels, through their end and back home.
 #include "Engine/Core/SceneManager.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Text.h"
+#include "Views/Chest/ChestProgressView.h"
 #include "Views/Common/CurtainView.h"
 #include "Views/Level/LevelEndView.h"
 #include "Views/Level/LevelFixture.h"
 #include "Views/Main/MainFragment.h"
 #include "Views/Main/MainView.h"
+#include "Views/Reward/RewardView.h"
 
 #include <set>
 
@@ -32,25 +35,14 @@ protected:
         Engine::Input::InjectTap(Engine::EventSystem::ScreenPointOf(target->GetGameObject()));
         Step(2);
     }
-    // The chest screen, by the name it is shown under (it belongs to a later library).
-    static bool ChestScreenShown()
-    {
-        if (GameViewMgr::Instance() == nullptr)
-            return false;
-        for (VornFramework::UIModule::ViewBase* view : GameViewMgr::Instance()->ShowViewStack())
-            if (view && view->IsActived() && view->ViewName() == "chest_progress")
-                return true;
-        return false;
-    }
-
-    // Steps until the level runs, watching on every frame whether the curtain was up and where
+    // Steps until the level given runs, watching on every frame whether the curtain was up and where
     // the top bar stood.
     struct LevelEntry
     {
         bool curtainSeen = false;
         std::set<std::pair<float, float>> topBarPositions;
     };
-    static LevelEntry EnterLevel(int maxFrames = 1200)
+    static LevelEntry EnterLevel(int32_t level, int maxFrames = 1200)
     {
         LevelEntry entry;
         StepUntil(
@@ -62,7 +54,8 @@ protected:
                     const Engine::Vector2 top = level->_rectTop->AnchoredPosition();
                     entry.topBarPositions.insert({top.x, top.y});
                 }
-                return View() != nullptr && LevelView::IsLevelRuning;
+                return View() != nullptr && LevelController::Instance().Level == level &&
+                       LevelView::IsLevelRuning;
             },
             maxFrames);
         return entry;
@@ -87,6 +80,36 @@ protected:
         return StepUntil([] { return Shown<LevelEndView>() != nullptr; }, 600);
     }
 
+    // On the chest screen: claims what its chests open in their reward popups, then, once its
+    // buttons are in, taps Next or Home; true once tapped (and for Home, once the screen has gone).
+    static bool LeaveChestScreen(bool next)
+    {
+        if (!StepUntil([] { return Shown<ChestProgressView>() != nullptr; }, 300))
+            return false;
+        ChestProgressView* chests = Shown<ChestProgressView>();
+        const bool ready = StepUntil(
+            [chests]
+            {
+                if (RewardView* popup = Shown<RewardView>(); popup && popup->AreBtnsShown())
+                {
+                    Engine::Button* claim = popup->_btnClaimAD->GetGameObject()->ActiveInHierarchy()
+                                                ? popup->_btnTxtClaim.Get()
+                                                : popup->_btnClaim.Get();
+                    if (claim->GetGameObject()->ActiveInHierarchy())
+                        Press(claim);
+                }
+                return Shown<RewardView>() == nullptr && chests->QueuedActions().empty() &&
+                       chests->RunningAction().empty() && chests->_cgBtns->Alpha() == 1.0f;
+            },
+            1200);
+        if (!ready)
+            return false;
+        StepSeconds(0.5f);
+        Press(next ? chests->_btnNext.Get() : chests->_btnHome.Get());
+        // Next leaves once the curtain has closed over it, which the caller watches.
+        return next || StepUntil([] { return Shown<ChestProgressView>() == nullptr; }, 120);
+    }
+
     // Claims the stars on the level-end screen; true once the screen has gone.
     static bool ClaimLevelEnd()
     {
@@ -102,10 +125,10 @@ protected:
     }
 };
 
-TEST_F(GameLoopTest, ANewPlayerGoesFromTheSplashStraightIntoLevelOneAndPlaysItToItsEnd)
+TEST_F(GameLoopTest, ANewPlayerGoesFromTheSplashIntoLevelOneThenByNextIntoLevelTwoAndHome)
 {
     EXPECT_NE(Engine::SceneManager::GetSceneByBuildIndex(0), nullptr) << "the splash comes first";
-    const LevelEntry entry = EnterLevel();
+    const LevelEntry entry = EnterLevel(1);
     ASSERT_NE(View(), nullptr);
     EXPECT_EQ(LevelController::Instance().Level, 1);
     EXPECT_EQ(Engine::SceneManager::GetSceneByBuildIndex(0), nullptr) << "the splash is gone";
@@ -115,11 +138,24 @@ TEST_F(GameLoopTest, ANewPlayerGoesFromTheSplashStraightIntoLevelOneAndPlaysItTo
 
     PlayLevelOneTutorial();
     ASSERT_TRUE(StepUntil([] { return Shown<LevelEndView>() != nullptr; }, 600));
-    const int32_t stars = LevelStatistics::StarCount;
+    EXPECT_GT(LevelStatistics::StarCount, 0);
     ASSERT_TRUE(ClaimLevelEnd());
     EXPECT_EQ(Player().Level(), 2);
-    ASSERT_TRUE(StepUntil([] { return ChestScreenShown() || Shown<MainView>() != nullptr; }, 300));
-    EXPECT_GT(stars, 0);
+
+    // The chest screen's Next goes behind the curtain into level 2, which slides in.
+    ASSERT_TRUE(LeaveChestScreen(true));
+    const LevelEntry second = EnterLevel(2);
+    EXPECT_TRUE(second.curtainSeen);
+    EXPECT_GT(second.topBarPositions.size(), 2u);
+    ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(LevelController::Instance().Level, 2);
+    ASSERT_TRUE(PlayOutByTaps());
+    ASSERT_TRUE(ClaimLevelEnd());
+    EXPECT_EQ(Player().Level(), 3);
+
+    ASSERT_TRUE(LeaveChestScreen(false));
+    ASSERT_TRUE(StepUntil([] { return Shown<MainView>() != nullptr; }, 300));
+    EXPECT_EQ(View(), nullptr) << "home, with no level behind it";
 }
 
 TEST_F(GameLoopTest, APlayerAtLevelFiveGoesFromTheSplashHomeThenPlaysALevelAndComesBackHome)
@@ -138,7 +174,7 @@ TEST_F(GameLoopTest, APlayerAtLevelFiveGoesFromTheSplashHomeThenPlaysALevelAndCo
     ASSERT_NE(main, nullptr);
     Step(30);
     Press(main->_btnLevel.Get());
-    const LevelEntry entry = EnterLevel();
+    const LevelEntry entry = EnterLevel(5);
     EXPECT_TRUE(entry.curtainSeen) << "Play goes behind the curtain";
     EXPECT_GT(entry.topBarPositions.size(), 2u) << "the level slides in";
     ASSERT_NE(View(), nullptr);
@@ -148,11 +184,9 @@ TEST_F(GameLoopTest, APlayerAtLevelFiveGoesFromTheSplashHomeThenPlaysALevelAndCo
     ASSERT_TRUE(PlayOutByTaps());
     ASSERT_TRUE(ClaimLevelEnd());
     EXPECT_EQ(Player().Level(), 6);
-    ASSERT_TRUE(StepUntil([] { return ChestScreenShown() || Shown<MainView>() != nullptr; }, 300));
-    if (!ChestScreenShown())
-    {
-        EXPECT_EQ(View(), nullptr) << "the level screen has gone";
-        EXPECT_NE(Shown<MainView>()->_mainFragment->_txtLevel->GetText().find("6"), std::string::npos);
-    }
+    ASSERT_TRUE(LeaveChestScreen(false));
+    ASSERT_TRUE(StepUntil([] { return Shown<MainView>() != nullptr; }, 300));
+    EXPECT_EQ(View(), nullptr) << "the level screen has gone";
+    EXPECT_NE(Shown<MainView>()->_mainFragment->_txtLevel->GetText().find("6"), std::string::npos);
 }
 } // namespace
