@@ -15,7 +15,6 @@
 #include "Features/Rate/RateMailUtil.h"
 #include "Features/Rate/RateView.h"
 #include "Features/Rate/RateViewComponents.h"
-#include "Features/Theme/ThemeManager.h"
 #include "GameData/Cloud/FirebaseUtil.h"
 #include "GameData/Config/GameConfiguration.h"
 #include "GameData/ILUtil.h"
@@ -38,6 +37,7 @@
 #include "Views/Main/HomeComponents.h"
 #include "Views/Setting/SettingView.h"
 #include "Views/Splash/SplashView.h"
+#include "Views/Theme/ThemeManager.h"
 #include "Vorn.Ads.Max/MaxAdManager.h"
 #include "Vorn.Runtime/Backend/ServerConst.h"
 #include "Vorn.Runtime/Identity/ZEBConfig.h"
@@ -195,6 +195,7 @@ void GameBoot::Shutdown()
     Vorn::ServerConst::Reset();
     Vorn::ZEBConfig::ClearMemory();
     VornFramework::GameLaunchProgress::Reset();
+    ThemeManager::Instance().Reset();
     Engine::Debug::SetEnabled(true);
     Engine::Application::Reset();
     Engine::AudioSystem::Instance().Shutdown();

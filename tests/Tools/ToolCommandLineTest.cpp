@@ -82,7 +82,8 @@ TEST_P(ToolHelpTest, PrintsItsUsageAndDoesNothingElse)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, ToolHelpTest,
-                         testing::Values("atlasbaker", "devserver", "levelgen", "levelsim", "soundgen"));
+                         testing::Values("atlasbaker", "devserver", "levelgen", "levelsim", "soundgen",
+                                         "themegen"));
 
 class ToolRefusalTest : public testing::TestWithParam<ToolCase>
 {
@@ -109,5 +110,5 @@ INSTANTIATE_TEST_SUITE_P(
                     ToolCase{"devserver", {"--content", "/nonexistent-folder"}},
                     ToolCase{"devserver", {"--fault", "{}"}}, ToolCase{"soundgen", {}},
                     ToolCase{"soundgen", {"--bogus"}}, ToolCase{"atlasbaker", {"--font", "nokey"}},
-                    ToolCase{"atlasbaker", {"--out", "x"}}));
+                    ToolCase{"atlasbaker", {"--out", "x"}}, ToolCase{"themegen", {"--assets", "x"}}));
 } // namespace

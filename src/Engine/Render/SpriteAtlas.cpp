@@ -1,6 +1,7 @@
 #include "Engine/Render/SpriteAtlas.h"
 
 #include "Engine/Assets/AssetCatalogue.h"
+#include "Engine/Assets/BundleScope.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Debug.h"
 #include "Engine/Render/AtlasFormat.h"
@@ -114,6 +115,9 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view name)
 
 std::shared_ptr<Sprite> SpriteAtlas::Resolve(std::string_view reference)
 {
+    // A template built from a bundle names the bundle's own pictures first.
+    if (auto fromBundle = BundleScope::SpriteOf(reference))
+        return fromBundle;
     std::string ref(reference);
     auto extension = std::filesystem::path(ref).extension().string();
     if (extension == ".png" || extension == ".jpg")

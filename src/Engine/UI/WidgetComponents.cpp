@@ -1,6 +1,7 @@
 #include "Engine/UI/WidgetComponents.h"
 
 #include "Engine/Animation/SkeletonAnimation.h"
+#include "Engine/Assets/BundleScope.h"
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/JsonMath.h"
 #include "Engine/Core/TemplateContext.h"
@@ -434,20 +435,27 @@ void WriteLayoutElement(const LayoutElement& e, Json& j)
     j["flexibleHeight"] = e.FlexibleHeight();
 }
 
-void ReadVideo(VideoPlayer& video, const Json& j)
+void ReadVideo(VideoPlayer& video, const Json& j, const TemplateContext& context)
 {
+    // A player built from a bundle plays that bundle's frames.
+    video.SetClipBundle(BundleScope::Current());
     Field<std::string>(j, "url", [&](std::string v) { video.SetUrl(std::move(v)); });
     Field<bool>(j, "playOnAwake", [&](bool v) { video.SetPlayOnAwake(v); });
     Field<bool>(j, "isLooping", [&](bool v) { video.SetLooping(v); });
+    Field<float>(j, "frameRate", [&](float v) { video.SetFrameRate(v); });
     Field<float>(j, "length", [&](float v) { video.SetLength(v); });
+    if (j.contains("targetImage"))
+        video.SetTargetImage(Reference<Image>(j, "targetImage", context));
 }
 
-void WriteVideo(const VideoPlayer& video, Json& j)
+void WriteVideo(const VideoPlayer& video, Json& j, const TemplateContext& context)
 {
     j["url"] = video.Url();
     j["playOnAwake"] = video.PlayOnAwake();
     j["isLooping"] = video.IsLooping();
+    j["frameRate"] = video.FrameRate();
     j["length"] = video.Length();
+    WriteReference(j, "targetImage", video.TargetImage(), context);
 }
 
 void ReadParticle(UIParticle& particle, const Json& j)

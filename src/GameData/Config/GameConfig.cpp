@@ -12,6 +12,7 @@
 #include "GameData/Reward/LevelRewardConfig.h"
 #include "GameData/Reward/StarRewardConfig.h"
 #include "GameData/StorageConfig/MainLevelConfig.h"
+#include "GameData/StorageConfig/ThemeStorageConfig.h"
 #include "TileGamePlay/ComboConfig.h"
 
 #include <exception>
@@ -65,6 +66,8 @@ void GameConfig::InitGameConfig(std::function<void()> callBack)
         RegisterRemoteConfig<CDNConfig>();
     if (!GetConfig<MainLevelConfig>())
         RegisterConfig(StorageConfigBase::Create<MainLevelConfig>());
+    if (!GetConfig<ThemeStorageConfig>())
+        RegisterConfig(StorageConfigBase::Create<ThemeStorageConfig>());
 
     Engine::AssetCatalogue::Default()
         .LoadByLabelAsync(ConfigLabel)

@@ -3,6 +3,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/JsonInput.h"
 #include "Engine/Debug.h"
+#include "Engine/Net/UrlRules.h"
 #include "GameData/Cloud/FirebaseConst.h"
 #include "GameData/Internal/JsonFields.h"
 #include "Vorn.Runtime/Utils/CdnUrl.h"
@@ -162,6 +163,19 @@ void CDNConfig::SetContentHost(std::string root)
     settings.packaged.reset();
 }
 
+bool CDNConfig::IsKnownContentHost(const std::string& root)
+{
+    const std::string host = Engine::UrlRules::Host(root);
+    if (host.empty())
+        return false;
+    CDNConfig packaged;
+    std::vector<std::string> known = packaged.replace;
+    known.push_back(packaged.main);
+    known.push_back(packaged.fallback);
+    return std::any_of(known.begin(), known.end(),
+                       [&](const std::string& entry) { return Engine::UrlRules::Host(entry) == host; });
+}
+
 std::string CDNConfig::ContentHost()
 {
     Settings& settings = Shared();
@@ -181,6 +195,18 @@ void from_json(const nlohmann::ordered_json& json, CDNConfig& config)
 {
     Roots roots{config.protectedParamKeys, config.main, config.fallback, config.replace};
     ReadRoots(json, roots);
+    // Every download goes to these roots: a fetched value may pick among the content hosts the
+    // game ships with (or was pointed at), never send the game elsewhere.
+    for (const std::string* root : {&roots.main, &roots.fallback})
+    {
+        std::string reason;
+        if (!Engine::UrlRules::CheckServerUrl(*root, reason))
+            throw Internal::JsonFieldError("cdn_config root " + Engine::UrlRules::ForLog(*root) + ": " +
+                                           reason);
+        if (!CDNConfig::IsKnownContentHost(*root))
+            throw Internal::JsonFieldError("cdn_config root " + Engine::UrlRules::ForLog(*root) +
+                                           " is not one of the game's content hosts");
+    }
     config.protectedParamKeys = std::move(roots.protectedParamKeys);
     config.main = std::move(roots.main);
     config.fallback = std::move(roots.fallback);

@@ -38,6 +38,9 @@ public:
     // ahead of the packaged ones; empty goes back to the packaged settings.
     static void SetContentHost(std::string root);
     static std::string ContentHost();
+    // The root's host is one the built-in values name (the packaged roots, the content server's,
+    // the content host the game was pointed at).
+    static bool IsKnownContentHost(const std::string& root);
 };
 
 void to_json(nlohmann::ordered_json& json, const CDNConfig& config);

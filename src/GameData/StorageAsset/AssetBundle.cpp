@@ -1,5 +1,6 @@
 #include "GameData/StorageAsset/AssetBundle.h"
 
+#include "Engine/Assets/BundleScope.h"
 #include "Engine/Core/ObjectTemplate.h"
 
 #include <utility>
@@ -7,7 +8,7 @@
 namespace GameModules
 {
 AssetBundle::AssetBundle(std::filesystem::path file, Engine::Bundle bundle)
-    : _file(std::move(file)), _bundle(std::move(bundle))
+    : _file(std::move(file)), _bundle(std::make_shared<const Engine::Bundle>(std::move(bundle)))
 {
 }
 
@@ -35,6 +36,15 @@ std::shared_ptr<const Engine::ObjectTemplate> AssetBundle::LoadTemplate(std::str
     if (!text)
         return nullptr;
     return Engine::ObjectTemplate::FromText(*text, _file.filename().string() + "/" + key);
+}
+
+Engine::GameObject* AssetBundle::Instantiate(std::string_view name, Engine::GameObject* parent) const
+{
+    auto found = LoadTemplate(name);
+    if (!found)
+        return nullptr;
+    Engine::BundleScope scope(_bundle);
+    return found->Instantiate(parent);
 }
 
 void AssetBundle::Unload(bool)

@@ -10,8 +10,9 @@
 
 namespace Engine
 {
+class GameObject;
 class ObjectTemplate;
-}
+} // namespace Engine
 
 namespace GameModules
 {
@@ -24,11 +25,15 @@ public:
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& file);
 
     const std::filesystem::path& File() const { return _file; }
-    bool IsLoaded() const { return _bundle.has_value(); }
+    bool IsLoaded() const { return _bundle != nullptr; }
     bool Contains(std::string_view name) const { return _bundle && _bundle->Contains(name); }
     std::optional<std::string_view> Read(std::string_view name) const;
     // The template stored as "<name>" or "<name>.json"; null when there is none.
     std::shared_ptr<const Engine::ObjectTemplate> LoadTemplate(std::string_view name) const;
+
+    // The template named so built under parent, its picture and clip references naming this
+    // bundle's entries; null when there is no such template.
+    Engine::GameObject* Instantiate(std::string_view name, Engine::GameObject* parent) const;
 
     // Drops the entries. Objects already built from it are independent of it and stay either way;
     // the flag is kept for the callers that state they no longer need them.
@@ -38,6 +43,7 @@ private:
     AssetBundle(std::filesystem::path file, Engine::Bundle bundle);
 
     std::filesystem::path _file;
-    std::optional<Engine::Bundle> _bundle;
+    // Shared with the video players built from it, which read their frames when they prepare.
+    std::shared_ptr<const Engine::Bundle> _bundle;
 };
 } // namespace GameModules

@@ -1,5 +1,6 @@
 #include "GameData/StorageAsset/StorageAsset.h"
 
+#include "Engine/Assets/Bundle.h"
 #include "Engine/Storage/PersistentData.h"
 #include "GameData/Download/AssetDownloader.h"
 #include "GameData/Download/DownloadBufferTask.h"
@@ -114,6 +115,13 @@ void StorageAsset::Download(std::function<void()> success, std::function<void()>
 
 void StorageAsset::WriteDownload(const std::string& body)
 {
+    // A file other than the one the game was told of is a failed download, never stored.
+    if (!sha256.empty() && Engine::Bundle::Sha256Hex(body) != sha256)
+    {
+        Vorn::Log::E(TAG, "asset {0} does not have the expected digest: dropped", id);
+        Fail();
+        return;
+    }
     try
     {
         VornFramework::FileUtil::CreateDir(path.parent_path());

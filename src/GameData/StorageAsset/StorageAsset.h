@@ -33,6 +33,8 @@ public:
     std::string url;
     std::filesystem::path path;
     TaskPriority priority;
+    // Lower-case hex SHA-256 a downloaded file must have; empty takes any file.
+    std::string sha256;
     // A bundle, a sprite, or what SetPackageAsset gave; empty while not loaded.
     std::any asset;
 

@@ -20,6 +20,7 @@
 #include "Views/Level/LevelView.h"
 #include "Views/Level/LevelViewData.h"
 #include "Views/Level/MainCategory_GameInfo.h"
+#include "Views/Theme/ThemeManager.h"
 #include "Vorn.Runtime/Log/Log.h"
 #include "VornFramework/Define/GameDefine.h"
 #include "VornFramework/Event/EventMgr.h"
@@ -142,7 +143,8 @@ bool LevelController::InitLevel(ELevelType levelType, int32_t level,
     GameViewMgr* mgr = ViewMgr();
     if (mgr == nullptr)
         return false;
-    mgr->ShowView<LevelBackgroundView>([](LevelBackgroundView*) { LevelFeatures::Get().PlayThemeVideo(); });
+    mgr->ShowView<LevelBackgroundView>([](LevelBackgroundView*)
+                                       { ThemeManager::Instance().PlayThemeVideo(); });
     auto data = std::make_shared<LevelViewData>();
     data->LevelData = LevelData;
     data->SuccessCallBack = [this, loadFinishCallBack = std::move(loadFinishCallBack)]
@@ -193,7 +195,7 @@ void LevelController::OnLevelAnimShow(bool playAnim)
     ILevelFeatures& features = LevelFeatures::Get();
     if (Level != 1 && !(player && player->NoAD()))
         features.ShowBanner("level_view");
-    if (const std::string music = features.ThemeMusicName(); !music.empty())
+    if (const std::string music = ThemeManager::Instance().CurrentMusic(); !music.empty())
     {
         if (auto* sound = VornFramework::SoundManager::Instance())
             sound->PlayMusic(music);

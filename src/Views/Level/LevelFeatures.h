@@ -5,17 +5,14 @@
 
 namespace TileGamePlay
 {
-// What the level flow asks of the features that sit above the screens: the board themes and the
-// banner (the two timed events answer through LevelRushEvent and DiaHuntEvent). Every answer
-// here is "closed"; a feature module installs its own answers when it exists.
+// What the level flow asks of the features that sit above the screens: the banner (the two timed
+// events answer through LevelRushEvent and DiaHuntEvent, the board themes through ThemeManager).
+// Every answer here is "closed"; a feature module installs its own answers when it exists.
 class ILevelFeatures
 {
 public:
     virtual ~ILevelFeatures() = default;
 
-    virtual void PlayThemeVideo() {}
-    // The applied theme's music clip, or empty.
-    virtual std::string ThemeMusicName() { return {}; }
     virtual void ShowBanner(const std::string& placement);
     virtual void HideBanner();
 };

@@ -85,12 +85,33 @@ TEST(CDNConfigTest, BuiltInRootsComeFromTheSettingsOrTheContentHost)
 TEST(CDNConfigTest, RemoteValueParsesAndKeepsWhatItLeavesOut)
 {
     std::string error;
-    auto parsed =
-        VornFramework::FirebaseUtil::ParseJson<CDNConfig>(R"({"main":"https://m.example.com/"})", error);
+    auto parsed = VornFramework::FirebaseUtil::ParseJson<CDNConfig>(
+        R"({"main":"https://content-backup.quorvelantix.invalid/"})", error);
     ASSERT_TRUE(parsed) << error;
-    EXPECT_EQ(parsed->main, "https://m.example.com/");
+    EXPECT_EQ(parsed->main, "https://content-backup.quorvelantix.invalid/");
     EXPECT_EQ(parsed->protectedParamKeys, std::vector<std::string>{"generation"});
     EXPECT_FALSE(VornFramework::FirebaseUtil::ParseJson<CDNConfig>(R"({"replace":"x"})", error));
     EXPECT_FALSE(VornFramework::FirebaseUtil::ParseJson<CDNConfig>(R"({"replace":[1]})", error));
+}
+
+TEST(CDNConfigTest, AFetchedValueMayNotSendDownloadsToAnotherHost)
+{
+    const char* refused[] = {
+        R"({"main":"https://m.example.com/"})",
+        R"({"fallback":"https://evil.example/"})",
+        R"({"main":"http://content.quorvelantix.invalid/"})",
+        R"({"main":"ftp://content.quorvelantix.invalid/"})",
+    };
+    for (const char* value : refused)
+    {
+        std::string error;
+        EXPECT_FALSE(VornFramework::FirebaseUtil::ParseJson<CDNConfig>(value, error)) << value;
+    }
+    CDNConfig::SetContentHost("http://127.0.0.1:8123/");
+    std::string error;
+    EXPECT_TRUE(
+        VornFramework::FirebaseUtil::ParseJson<CDNConfig>(R"({"main":"http://127.0.0.1:8123/"})", error))
+        << error;
+    CDNConfig::SetContentHost({});
 }
 } // namespace
