@@ -210,3 +210,19 @@ TEST_F(LiveEventsLoopTest, ScreenshotsOfTheTwoEventPopups)
     Screenshot("dia_hunt_view.png");
 }
 } // namespace
+
+namespace
+{
+TEST_F(LiveEventsLoopTest, ThePopupsPlayButtonStartsThePlayersLevelAndClosesThePopupAndHome)
+{
+    ASSERT_NE(GoHome(12), nullptr);
+    GameViewMgr::Instance()->ShowView<LevelRushView>();
+    ASSERT_TRUE(StepUntil([] { return Shown<LevelRushView>() != nullptr; }, 60));
+    StepSeconds(0.6f);
+    Shown<LevelRushView>()->OnPlayClick();
+    ASSERT_TRUE(StepUntil([] { return View() != nullptr && LevelView::IsLevelRuning; }, 1200));
+    EXPECT_EQ(LevelController::Instance().Level, 12);
+    EXPECT_EQ(Shown<LevelRushView>(), nullptr);
+    EXPECT_EQ(Shown<MainView>(), nullptr);
+}
+} // namespace

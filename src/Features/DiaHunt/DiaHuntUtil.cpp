@@ -1,18 +1,11 @@
 #include "Features/DiaHunt/DiaHuntUtil.h"
 
+#include "TileGamePlay/DiamondHuntTileGenerator.h"
 #include "VornFramework/Define/GameDefine.h"
 
 int32_t DiaHuntUtil::GetItemID(DiaHuntItemType type)
 {
-    switch (type)
-    {
-    case DiaHuntItemType::clover:
-        return GameDefine::ItemDiaHuntClover;
-    case DiaHuntItemType::feather:
-        return GameDefine::ItemDiaHuntFeather;
-    default:
-        return -1;
-    }
+    return TileGamePlay::DiamondHuntTileGenerator::ItemIdOf(type);
 }
 
 DiaHuntItemType DiaHuntUtil::GetItemType(int32_t itemID)

@@ -50,7 +50,7 @@ public:
     // parses and passes T's Validate. Defined in GameData/Config/Internal/RemoteConfigBinding.h.
     template <class T> void RegisterRemoteConfig();
     // For a config whose owner starts after the registry (a feature module): registers T unless
-    // it is registered, and takes the key's remote value at once when there is one.
+    // it is registered, then takes the key's current remote value when there is one.
     template <class T> void RegisterLateRemoteConfig();
 
     // configLoadComplete: raised once the packaged configs are registered.

@@ -6,8 +6,10 @@
 #include "GameData/Player/GameGlobalData.h"
 #include "GameData/Player/PlayerData.h"
 #include "GameData/StorageConfig/MainLevelConfig.h"
+#include "Views/Main/MainView.h"
 #include "Vorn.Runtime/Log/Log.h"
 #include "VornFramework/UI/RotateSelf.h"
+#include "VornFramework/UIModule/GameViewMgr.h"
 
 namespace EventPopupParts
 {
@@ -71,5 +73,17 @@ void PlayPlayerLevel(std::function<void()> covered)
     }
     VornFramework::AD::LevelInterstitialUtil::ShowInterstitialAD("level_new", [covered = std::move(covered)]
                                                                  { StartLevel(covered); });
+}
+
+void PlayPlayerLevelFrom(VornFramework::UIModule::ViewBase& popup)
+{
+    PlayPlayerLevel(
+        [self = popup.GetHandle<VornFramework::UIModule::ViewBase>()]
+        {
+            if (auto* view = self.Get())
+                view->CloseSelf();
+            if (auto* mgr = VornFramework::UIModule::GameViewMgr::Instance())
+                mgr->CloseView<MainView>();
+        });
 }
 } // namespace EventPopupParts

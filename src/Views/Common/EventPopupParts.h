@@ -9,10 +9,15 @@
 namespace VornFramework
 {
 class RotateSelf;
+namespace UIModule
+{
+class ViewBase;
 }
+} // namespace VornFramework
 
 // What the two timed-event popups share: the clock whose hands turn while the popup shows, the
-// countdown refresh rhythm, and the play button that starts the player's level.
+// countdown refresh rhythm, and the play button that starts the player's level (the home
+// screen's Play is the same button).
 namespace EventPopupParts
 {
 // Two hands that turn while shown and start from where the template put them.
@@ -45,4 +50,6 @@ struct Countdown
 // asks for one and the player has not bought ad-free play; once the curtain covers the screen,
 // covered runs (the popup closes itself and the home screen).
 void PlayPlayerLevel(std::function<void()> covered);
+// The same from an event popup: once covered, the popup and the home screen close.
+void PlayPlayerLevelFrom(VornFramework::UIModule::ViewBase& popup);
 } // namespace EventPopupParts

@@ -13,7 +13,6 @@
 #include "GameData/Player/GameGlobalData.h"
 #include "GameData/Player/PlayerData.h"
 #include "Views/DiaHunt/DiaGiftItem.h"
-#include "Views/Main/MainView.h"
 #include "Vorn.Runtime/Log/Log.h"
 #include "Vorn.Runtime/Log/SafeFormat.h"
 #include "VornFramework/Event/EventMgr.h"
@@ -146,12 +145,5 @@ void DiaHuntView::RefreshCountdown()
 
 void DiaHuntView::OnPlayClick()
 {
-    EventPopupParts::PlayPlayerLevel(
-        [self = GetHandle<DiaHuntView>()]
-        {
-            if (DiaHuntView* view = self.Get())
-                view->CloseSelf();
-            if (auto* mgr = VornFramework::UIModule::GameViewMgr::Instance())
-                mgr->CloseView<MainView>();
-        });
+    EventPopupParts::PlayPlayerLevelFrom(*this);
 }

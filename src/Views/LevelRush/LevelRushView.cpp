@@ -13,7 +13,6 @@
 #include "Views/Level/LevelRushEvent.h"
 #include "Views/LevelRush/RushCellView.h"
 #include "Views/LevelRush/RushTrack.h"
-#include "Views/Main/MainView.h"
 #include "Vorn.Runtime/Log/SafeFormat.h"
 #include "VornFramework/Extensions/EngineExtensions.h"
 #include "VornFramework/UIModule/GameViewMgr.h"
@@ -123,12 +122,5 @@ void LevelRushView::RefreshCellView(Engine::RecyclingScrollList&, int index, Eng
 
 void LevelRushView::OnPlayClick()
 {
-    EventPopupParts::PlayPlayerLevel(
-        [self = GetHandle<LevelRushView>()]
-        {
-            if (LevelRushView* view = self.Get())
-                view->CloseSelf();
-            if (auto* mgr = VornFramework::UIModule::GameViewMgr::Instance())
-                mgr->CloseView<MainView>();
-        });
+    EventPopupParts::PlayPlayerLevelFrom(*this);
 }

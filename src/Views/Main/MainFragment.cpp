@@ -28,8 +28,6 @@ namespace
 {
 using VornFramework::UIModule::GameViewMgr;
 
-constexpr const char* TAG = "Main";
-
 void SetBar(Engine::Image* fill, Engine::Text* label, int32_t value, int32_t total)
 {
     if (label)

@@ -105,9 +105,8 @@ template <class T> void GameConfig::RegisterRemoteConfig()
 
 template <class T> void GameConfig::RegisterLateRemoteConfig()
 {
-    if (GetConfig<T>())
-        return;
-    RegisterRemoteConfig<T>();
+    if (!GetConfig<T>())
+        RegisterRemoteConfig<T>();
     // A fetch that finished before this registration is not raised again.
     if (!FirebaseUtil::GetRemoteStringValue(std::string(T::remoteKey)).empty())
         Internal::TakeRemoteValue<T>(*this);
