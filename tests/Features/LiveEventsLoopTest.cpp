@@ -216,6 +216,8 @@ namespace
 TEST_F(LiveEventsLoopTest, ThePopupsPlayButtonStartsThePlayersLevelAndClosesThePopupAndHome)
 {
     ASSERT_NE(GoHome(12), nullptr);
+    // No interstitial before the level: the player bought ad-free play.
+    Player().SetNoAD(true);
     GameViewMgr::Instance()->ShowView<LevelRushView>();
     ASSERT_TRUE(StepUntil([] { return Shown<LevelRushView>() != nullptr; }, 60));
     StepSeconds(0.6f);

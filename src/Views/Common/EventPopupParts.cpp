@@ -2,12 +2,8 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
-#include "GameData/AD/LevelInterstitialUtil.h"
-#include "GameData/Player/GameGlobalData.h"
-#include "GameData/Player/PlayerData.h"
-#include "GameData/StorageConfig/MainLevelConfig.h"
+#include "Views/Common/PlayerLevelStart.h"
 #include "Views/Main/MainView.h"
-#include "Vorn.Runtime/Log/Log.h"
 #include "VornFramework/UI/RotateSelf.h"
 #include "VornFramework/UIModule/GameViewMgr.h"
 
@@ -48,36 +44,9 @@ bool Countdown::Tick(float deltaTime)
     return true;
 }
 
-namespace
-{
-void StartLevel(const std::function<void()>& covered)
-{
-    auto config = VornFramework::MainLevelConfig::Instance();
-    const VornFramework::PlayerData* player = VornFramework::GameGlobalData::PlayerData();
-    if (!config || !player)
-    {
-        Vorn::Log::E("Main", "no level file or player record, the level cannot start");
-        return;
-    }
-    config->PlayLevel(player->Level(), covered);
-}
-} // namespace
-
-void PlayPlayerLevel(std::function<void()> covered)
-{
-    const VornFramework::PlayerData* player = VornFramework::GameGlobalData::PlayerData();
-    if ((player && player->NoAD()) || !VornFramework::AD::LevelInterstitialUtil::CheckCanPlayInterstitial())
-    {
-        StartLevel(covered);
-        return;
-    }
-    VornFramework::AD::LevelInterstitialUtil::ShowInterstitialAD("level_new", [covered = std::move(covered)]
-                                                                 { StartLevel(covered); });
-}
-
 void PlayPlayerLevelFrom(VornFramework::UIModule::ViewBase& popup)
 {
-    PlayPlayerLevel(
+    PlayerLevelStart::Play(
         [self = popup.GetHandle<VornFramework::UIModule::ViewBase>()]
         {
             if (auto* view = self.Get())

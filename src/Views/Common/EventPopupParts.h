@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace VornFramework
 {
@@ -16,8 +15,7 @@ class ViewBase;
 } // namespace VornFramework
 
 // What the two timed-event popups share: the clock whose hands turn while the popup shows, the
-// countdown refresh rhythm, and the play button that starts the player's level (the home
-// screen's Play is the same button).
+// countdown refresh rhythm, and the play button that starts the player's level.
 namespace EventPopupParts
 {
 // Two hands that turn while shown and start from where the template put them.
@@ -46,10 +44,7 @@ struct Countdown
     bool Tick(float deltaTime);
 };
 
-// The play button: the player's level starts, after an interstitial "level_new" when the pacing
-// asks for one and the player has not bought ad-free play; once the curtain covers the screen,
-// covered runs (the popup closes itself and the home screen).
-void PlayPlayerLevel(std::function<void()> covered);
-// The same from an event popup: once covered, the popup and the home screen close.
+// The play button: the player's level starts (PlayerLevelStart); once the curtain covers the
+// screen, the popup and the home screen close.
 void PlayPlayerLevelFrom(VornFramework::UIModule::ViewBase& popup);
 } // namespace EventPopupParts
