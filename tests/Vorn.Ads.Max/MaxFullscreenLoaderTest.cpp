@@ -156,6 +156,26 @@ TEST_F(MaxFullscreenLoaderTest, CloseLoadsTheNextAdAtOnce)
     EXPECT_EQ(observer.Count("iads_load"), 2);
 }
 
+TEST_F(MaxFullscreenLoaderTest, AWaitingReloadFindsTheCloseLoadUnderWayAndSkipsItsLoad)
+{
+    mediation->ScriptLoad(EAdFormat::Interstitial, {false, Platform::EAdErrorCode::NoFill});
+    inter->Load();
+    Step(3);
+    // The game loads and shows one while the reload still waits its second.
+    inter->Load();
+    Step(3);
+    inter->Show("level_new");
+    Step(2);
+    mediation->ScriptLoad(EAdFormat::Interstitial, {true, Platform::EAdErrorCode::NoFill, 3.0});
+    mediation->CloseOpenAd();
+    Step(2);
+    const int loads = InterLoads();
+    EXPECT_TRUE(inter->IsAdLoading()) << "the close loads at once";
+    StepSeconds(1.0);
+    EXPECT_EQ(InterLoads(), loads) << "the reload's load is skipped while one is under way";
+    EXPECT_EQ(inter->RetryCount(), 1);
+}
+
 TEST_F(MaxFullscreenLoaderTest, ShowWithNothingReadyDoesNothing)
 {
     EngineTest::LogCapture log(EngineTest::LogCapture::Echo::Off);
