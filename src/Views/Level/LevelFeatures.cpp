@@ -1,6 +1,6 @@
 #include "Views/Level/LevelFeatures.h"
 
-#include "Vorn.Runtime/Log/Log.h"
+#include "VornSDK/VornSDK.h"
 
 namespace TileGamePlay
 {
@@ -13,15 +13,15 @@ std::unique_ptr<ILevelFeatures>& Installed()
 }
 } // namespace
 
-// No ad layer shows banners yet: the call is only logged.
+// The banner is the SDK's; a request before its ads are ready waits there.
 void ILevelFeatures::ShowBanner(const std::string& placement)
 {
-    Vorn::Log::I("Level", "banner requested: " + placement);
+    Vorn::VornSDK::ShowBanner(placement);
 }
 
 void ILevelFeatures::HideBanner()
 {
-    Vorn::Log::I("Level", "banner hidden");
+    Vorn::VornSDK::HideBanner();
 }
 
 ILevelFeatures& LevelFeatures::Get()
