@@ -4,6 +4,11 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Features/Rate/RateManager.h"
+#include "Features/Rate/RateStar.h"
+#include "Features/Rate/RateView.h"
+#include "Views/Chest/ChestDetailView.h"
+#include "Views/Chest/ChestDetailViewData.h"
 #include "Views/Chest/ChestFlowFixture.h"
 #include "Views/Common/CurtainView.h"
 #include "Views/Level/LevelEndView.h"
@@ -202,7 +207,8 @@ TEST_F(ChestProgressViewTest, BothChestsOpenOneAfterTheOtherThenTheRatingPrompt)
 
 TEST_F(ChestProgressViewTest, AFailingStepIsLoggedAndTheQueueGoesOn)
 {
-    ChestProgressView::SetRatePrompt([](std::function<void()>) -> bool { throw std::runtime_error("no settings"); });
+    ChestProgressView::SetRatePrompt([](std::function<void()>) -> bool
+                                     { throw std::runtime_error("no settings"); });
     ChestProgressView* view = ShowChests(7, 10, 5);
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(StepUntil([&] { return view->RunningAction().empty(); }, 200));
@@ -295,8 +301,8 @@ TEST_F(ChestScreenshotTest, TheChestScreenAndTheRewardPopupWithItsRow)
     Engine::Input::InjectTap(Engine::EventSystem::ScreenPointOf(end->_btnTxtClaim->GetGameObject()));
     ASSERT_TRUE(StepUntil([] { return Shown<ChestProgressView>() != nullptr; }, 300));
     // The star has landed in the chest and the bar is filling.
-    ASSERT_TRUE(
-        StepUntil([] { return Shown<ChestProgressView>()->RunningAction() == "AddStarSliderProgress"; }, 300));
+    ASSERT_TRUE(StepUntil(
+        [] { return Shown<ChestProgressView>()->RunningAction() == "AddStarSliderProgress"; }, 300));
     StepSeconds(0.2f);
     Save("screenshots/chest_progress.png");
     ASSERT_TRUE(StepUntil([] { return Shown<RewardView>() != nullptr; }, 60));
@@ -304,5 +310,28 @@ TEST_F(ChestScreenshotTest, TheChestScreenAndTheRewardPopupWithItsRow)
     StepSeconds(0.6f);
     Save("screenshots/reward_popup.png");
     EXPECT_EQ(Player().Star(), 12);
+}
+TEST_F(ChestScreenshotTest, TheRatingPromptAndItsFeedbackForm)
+{
+    RateManager::Instance().ShowRateView();
+    StepSeconds(0.5f);
+    Save("screenshots/rate_prompt.png");
+    RateView* rate = Shown<RateView>();
+    ASSERT_NE(rate, nullptr);
+    Engine::Input::InjectTap(
+        Engine::EventSystem::ScreenPointOf(rate->_rateStarTop->BtnStars[2]->GetGameObject()));
+    StepSeconds(0.2f);
+    Save("screenshots/rate_feedback.png");
+}
+TEST_F(ChestScreenshotTest, TheLevelChestPopupFromTheHomeScreen)
+{
+    auto data = std::make_shared<ChestDetailViewData>();
+    data->ChestType = EChestType::level;
+    data->SliderValue = 3;
+    data->SliderTotalValue = 10;
+    GameViewMgr::Instance()->ShowViewByName("ChestDetailView", data);
+    StepSeconds(0.6f);
+    ASSERT_NE(Shown<ChestDetailView>(), nullptr);
+    Save("screenshots/chest_detail.png");
 }
 } // namespace
