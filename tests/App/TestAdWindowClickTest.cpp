@@ -37,14 +37,10 @@ TEST(TestAdWindowClick, AMouseClickOnTheCloseButtonClosesTheTestAd)
     std::filesystem::create_directories(dir / "data");
     std::ofstream(dir / "data" / Platform::MediationSettings::FileName)
         << R"({"rewarded": {"countdown_seconds": 1, "latency_ms": 0}, "callbacks": "frame"})";
-    Engine::LaunchOptions options;
-    options.dataDir = (dir / "data").string();
-    ASSERT_TRUE(App::GameBoot::Start(options));
-    if (!Engine::EngineBootstrap::HasWindow())
-    {
-        App::GameBoot::Shutdown();
+    const TestSupport::EWindowBoot boot = TestSupport::BootInWindow(dir / "data");
+    ASSERT_NE(boot, TestSupport::EWindowBoot::Failed);
+    if (boot == TestSupport::EWindowBoot::NoWindow)
         GTEST_SKIP() << "no window could be opened";
-    }
     auto service =
         std::dynamic_pointer_cast<Platform::SimulatedMediationService>(Platform::AdsPlatform::Mediation());
     ASSERT_NE(service, nullptr);

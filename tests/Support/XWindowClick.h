@@ -3,8 +3,10 @@
 // Include last: it brings in X11's headers, whose macros (None, Bool, Below...) clash with
 // GoogleTest's and the project's names.
 
+#include "App/GameBoot.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Vector2.h"
+#include "Engine/EngineBootstrap.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/SdlRenderBackend.h"
 
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -28,6 +31,27 @@ template <class Done> bool TickUntil(Done done, int seconds)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return done();
+}
+
+enum class EWindowBoot
+{
+    Failed,
+    NoWindow,
+    Ready,
+};
+
+// Starts the game in a window on its data folder; with no window to be had the game is shut
+// down again.
+inline EWindowBoot BootInWindow(const std::filesystem::path& dataDir)
+{
+    Engine::LaunchOptions options;
+    options.dataDir = dataDir.string();
+    if (!App::GameBoot::Start(options))
+        return EWindowBoot::Failed;
+    if (Engine::EngineBootstrap::HasWindow())
+        return EWindowBoot::Ready;
+    App::GameBoot::Shutdown();
+    return EWindowBoot::NoWindow;
 }
 
 inline bool CanClickWindows()

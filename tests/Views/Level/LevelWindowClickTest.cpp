@@ -46,14 +46,10 @@ TEST(LevelWindowClick, AMouseClickOnATileSelectsItAndShowsTheFrame)
     EngineTest::TempDir dir;
     Engine::Debug::SetEchoToStderr(false);
     LevelController::SetLevelSeed(7);
-    Engine::LaunchOptions options;
-    options.dataDir = (dir / "data").string();
-    ASSERT_TRUE(App::GameBoot::Start(options));
-    if (!Engine::EngineBootstrap::HasWindow())
-    {
-        App::GameBoot::Shutdown();
+    const TestSupport::EWindowBoot boot = TestSupport::BootInWindow(dir / "data");
+    ASSERT_NE(boot, TestSupport::EWindowBoot::Failed);
+    if (boot == TestSupport::EWindowBoot::NoWindow)
         GTEST_SKIP() << "no window could be opened";
-    }
     ASSERT_TRUE(TickUntil([] { return View() && LevelView::IsLevelRuning; }, 20));
     // Level 3 as a player who has seen its booster introduction: no message holds the tiles.
     TileGamePlay::ThirdLevelTutorial::SetIsHasFinishThirdLevelTutorial(true);
