@@ -35,6 +35,7 @@
 #include "Views/Level/LevelDialogComponents.h"
 #include "Views/LevelRush/EventViewComponents.h"
 #include "Views/Main/HomeComponents.h"
+#include "Views/Reward/RewardThemes.h"
 #include "Views/Setting/SettingView.h"
 #include "Views/Splash/SplashView.h"
 #include "Views/Theme/ThemeManager.h"
@@ -130,6 +131,7 @@ void InstallHooks()
     TileGamePlay::LevelController::InstallHooks();
     InstallCommonViewHooks();
     RateView::InstallHooks();
+    RewardThemes::InstallThemeManager();
     SettingView::SetDeveloperToolsStarter(
         []
         {

@@ -36,4 +36,6 @@ public:
     static IRewardThemes& Get();
     // Null goes back to the "no theme" answers.
     static void Set(std::unique_ptr<IRewardThemes> themes);
+    // The theme manager's answers (start-up).
+    static void InstallThemeManager();
 };

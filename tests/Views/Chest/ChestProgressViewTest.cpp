@@ -15,6 +15,7 @@
 #include "Views/Main/MainView.h"
 #include "Views/Reward/ItemView.h"
 #include "Views/Reward/RewardThemes.h"
+#include "Views/Theme/ThemeManager.h"
 
 #include <filesystem>
 
@@ -173,6 +174,23 @@ TEST_F(ChestProgressViewTest, TheLevelChestOfFourOfFiveOpensWithTheLevelsTheme)
     EXPECT_EQ(Player().Star(), 7) << "no star chest";
     ASSERT_TRUE(ClaimReward());
     EXPECT_EQ(Player().Coin(), coins + 5);
+    EXPECT_TRUE(StepUntil([&] { return view->RunningAction().empty(); }, 120));
+}
+
+TEST_F(ChestProgressViewTest, TheLevelTenChestUnlocksItsPackagedThemeOnce)
+{
+    // The game's own answers: the catalogue's level-10 theme (packaged) joins that chest.
+    ASSERT_FALSE(ThemeManager::Instance().IsThemeUnlock(70002));
+    ChestProgressView* view = ShowChests(10, 3, 4);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(StepUntil([] { return Shown<RewardView>() != nullptr; }, 120));
+    EXPECT_EQ(PopupCells().back(), "70002 x1");
+    ASSERT_TRUE(StepUntil([] { return ThemeManager::Instance().IsThemeUnlock(70002); }, 300))
+        << "unlocked once the row is in place";
+    // Without a theme popup to show, the popup takes input again half a second later.
+    StepSeconds(0.6f);
+    EXPECT_TRUE(log.Contains("no theme reward popup for theme 70002"));
+    ASSERT_TRUE(ClaimReward());
     EXPECT_TRUE(StepUntil([&] { return view->RunningAction().empty(); }, 120));
 }
 
