@@ -22,6 +22,8 @@
 #include "Views/Reward/RewardView.h"
 #include "VornFramework/Utils/TimeUtil.h"
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -120,8 +122,12 @@ TEST_F(LiveEventsLoopTest, TheStreakOpensAtLevelElevenPaysItsFirstChestOnceAndAQ
     ASSERT_NE(home, nullptr);
     MainFragment* main = home->_mainFragment.Get();
     ASSERT_TRUE(main->_btnLevelRush->GetGameObject()->ActiveInHierarchy()) << "the rush button";
-    EXPECT_EQ(main->_txtLevelRushTime->GetText(),
-              VornFramework::TimeUtil::GetShorthandTime(LevelRushModule::Instance().GetRemainTime()));
+    // The label was written on an earlier frame of the wall clock: it shows the time left then.
+    const int64_t remainNow = LevelRushModule::Instance().GetRemainTime();
+    std::vector<std::string> recentTexts;
+    for (int64_t ago = 0; ago <= 5; ++ago)
+        recentTexts.push_back(VornFramework::TimeUtil::GetShorthandTime(remainNow + ago));
+    EXPECT_THAT(recentTexts, testing::Contains(main->_txtLevelRushTime->GetText()));
     EXPECT_GT(LevelRushModule::Instance().GetRemainTime(), 47 * 3600);
 
     // The star chest stays shut: the coins counted here are the streak's and the hunt's.
