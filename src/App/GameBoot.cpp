@@ -42,6 +42,7 @@
 #include "Vorn.Ads.Max/MaxAdManager.h"
 #include "Vorn.Runtime/Backend/ServerConst.h"
 #include "Vorn.Runtime/Identity/ZEBConfig.h"
+#include "VornDebugger/VornSDKDebugger.h"
 #include "VornFramework/Components/DontDestroy.h"
 #include "VornFramework/UI/ILText.h"
 #include "VornFramework/UI/UIWidgetSources.h"
@@ -155,6 +156,8 @@ void InstallHooks()
     VornFramework::UIWidgetSources::BannerHeightPixels = []
     { return Platform::AdsPlatform::AdaptiveBannerHeightPixels(); };
     VornFramework::ILUtil::SetDeviceLanguageSource(std::make_shared<DesktopDeviceLanguageSource>());
+    // The facade opens its developer panel and applies the developer switches through these.
+    Vorn::VornSDKDebugger::Install();
     // Every screen shown is the analytics' current screen.
     VornFramework::UIModule::GameViewMgr::SetScreenShownListener(
         &VornFramework::AppAnalytics::SetCurrentScreen);

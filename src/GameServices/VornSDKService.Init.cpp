@@ -290,7 +290,7 @@ void VornSDKService::OpenTermsPage()
 
 void VornSDKService::ShowDebugger()
 {
-    Engine::Debug::Log("[Game][SDK] --- The SDK debugger comes with the developer tools");
+    VornSDK::ShowDebugger();
 }
 
 void VornSDKService::Reset()

@@ -283,7 +283,7 @@ void VornSDK::InitAllVornServices()
         LogI("#4.6 --- Start Consent Flow ---");
         TryStep([this] { StartConsentFlow(); }, "--- ERROR on StartConsentFlow: ");
     }
-    LogI("#4.7 --- Developer switches come with the debugger ---");
+    AndroidApplySystemProps();
     SetIsServiceReady(true);
     Callbacks::SDK::OnVornServiceReady.Raise();
 }

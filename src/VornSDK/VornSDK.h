@@ -137,6 +137,23 @@ public:
     static bool CustomVibrate(const std::vector<int>* pattern, const std::vector<int>* intensities);
     static bool ValidateVibrationParams(const std::vector<int>* pattern, const std::vector<int>* intensities);
 
+    // ---- Debugger (VornSDK.Debugger.cpp; the panel and its pages sit above the facade and fill
+    // these hooks at start-up) ----
+
+    struct DebuggerHooks
+    {
+        std::function<bool()> showDebugger;
+        std::function<bool()> showAdStatus;
+        std::function<void()> applySystemProps;
+    };
+    static void SetDebuggerHooks(DebuggerHooks hooks);
+    // False while the services are not ready or no debugger is installed; else its first tab.
+    static bool ShowDebugger();
+    // The options hidden so that the ad status monitor shows; false as ShowDebugger.
+    static bool ShowAdStatus();
+    // The developer switches of the services start.
+    static void AndroidApplySystemProps();
+
     // ---- Network, pages, rating and push switch (VornSDK.Services.cpp) ----
 
     std::string GetNetworkStatus() const;
