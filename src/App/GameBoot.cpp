@@ -40,6 +40,7 @@
 #include "Views/Splash/SplashView.h"
 #include "Views/Theme/ThemeManager.h"
 #include "Vorn.Ads.Max/MaxAdManager.h"
+#include "Vorn.Runtime/Analytics/AnalyticsPlatform.h"
 #include "Vorn.Runtime/Backend/ServerConst.h"
 #include "Vorn.Runtime/Identity/ZEBConfig.h"
 #include "VornDebugger/VornSDKDebugger.h"
@@ -194,6 +195,8 @@ void GameBoot::Shutdown()
     Platform::CloudPlatform::Reset();
     // The simulated ad network's worker and its objects belong to this run.
     Platform::AdsPlatform::Reset();
+    // A later run writes its reports into its own data folder.
+    Vorn::AnalyticsPlatform::Reset();
     // A new run in the same process (the tests) starts the SDK and the launch afresh.
     VornFramework::VornSDKService::Instance().Reset();
     Vorn::VornSDK::Reset();

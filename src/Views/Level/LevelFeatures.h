@@ -7,7 +7,7 @@ namespace TileGamePlay
 {
 // What the level flow asks of the features that sit above the screens: the banner (the two timed
 // events answer through LevelRushEvent and DiaHuntEvent, the board themes through ThemeManager).
-// Every answer here is "closed"; a feature module installs its own answers when it exists.
+// The banner goes to the SDK; a feature module may install its own answers.
 class ILevelFeatures
 {
 public:

@@ -1,0 +1,210 @@
+// The ads as a player meets them in the booted game, headless, on the simulated mediation
+// network: the banner under a level, a booster paid with a rewarded ad, the interstitial before
+// a level started from home.
+#include "Engine/Render/Renderer.h"
+#include "Engine/Storage/PreferenceStore.h"
+#include "GameData/AD/LevelInterstitialUtil.h"
+#include "Platform/Ads/AdsPlatform.h"
+#include "Platform/Ads/MediationSettings.h"
+#include "Platform/Ads/SimulatedMediationService.h"
+#include "Platform/Ads/TestAdScreen.h"
+#include "Views/AD/ADLoadingView.h"
+#include "Views/Level/LevelFixture.h"
+#include "Views/Main/MainFragment.h"
+#include "Views/Main/MainView.h"
+#include "VornFramework/UI/CheckBannerSafeArea.h"
+#include "VornSDK/VornSDK.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+using namespace LevelTest;
+using VornFramework::AD::ADLoadingView;
+using VornFramework::UIModule::GameViewMgr;
+
+class AdLoopTest : public LevelFixture
+{
+protected:
+    Engine::LaunchOptions MakeOptions() override
+    {
+        Engine::LaunchOptions options = LevelFixture::MakeOptions();
+        std::filesystem::create_directories(options.dataDir);
+        std::ofstream(std::filesystem::path(options.dataDir) / Platform::MediationSettings::FileName)
+            << mediationSettings;
+        // A screenshot path makes the renderer draw real pictures offscreen.
+        options.screenshot = "unused.png";
+        return options;
+    }
+
+    template <class T> static T* Shown()
+    {
+        GameViewMgr* mgr = GameViewMgr::Instance();
+        T* view = mgr ? mgr->GetView<T>() : nullptr;
+        return view && view->IsActived() ? view : nullptr;
+    }
+    static Platform::TestAdScreen* Screen()
+    {
+        auto service = std::dynamic_pointer_cast<Platform::SimulatedMediationService>(
+            Platform::AdsPlatform::Mediation());
+        return service ? dynamic_cast<Platform::TestAdScreen*>(service->Presenter()) : nullptr;
+    }
+    static Engine::GameObject* FullscreenAd() { return Screen() ? Screen()->Fullscreen() : nullptr; }
+    static void Press(Engine::GameObject* target)
+    {
+        ASSERT_NE(target, nullptr);
+        Engine::Input::InjectTap(Engine::EventSystem::ScreenPointOf(target));
+        Step(2);
+    }
+    // Waits out the test ad's countdown and taps its close button.
+    static void CloseTheTestAd()
+    {
+        Engine::GameObject* close = FullscreenAd() ? FullscreenAd()->Find("Close") : nullptr;
+        ASSERT_NE(close, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return close->ActiveSelf(); }, 60 * 15)) << "the countdown ends";
+        Press(close);
+        ASSERT_TRUE(StepUntil([] { return FullscreenAd() == nullptr; }, 120));
+    }
+    // The event names in one analytics file, in order.
+    std::vector<std::string> Reported(const char* file) const
+    {
+        std::vector<std::string> names;
+        std::ifstream in(dir / "data" / "analytics" / file);
+        for (std::string line; std::getline(in, line);)
+        {
+            const auto at = line.find("\"name\":\"");
+            if (at != std::string::npos)
+                names.push_back(line.substr(at + 8, line.find('"', at + 8) - at - 8));
+        }
+        return names;
+    }
+    static int Count(const std::vector<std::string>& names, const std::string& name)
+    {
+        return static_cast<int>(std::count(names.begin(), names.end(), name));
+    }
+    // The cloud analytics file once it holds the event, or after 10 s of frames (the service
+    // sends its events in batches).
+    std::vector<std::string> CloudReportWith(const std::string& name) const
+    {
+        std::vector<std::string> names;
+        StepUntil(
+            [&]
+            {
+                names = Reported("cloud_analytics.jsonl");
+                return Count(names, name) > 0;
+            },
+            60 * 10);
+        return names;
+    }
+    // The home screen of a player at the level given, from wherever a start leads.
+    MainView* HomeAt(int32_t level)
+    {
+        if (!StepUntil([] { return (View() != nullptr && LevelView::IsLevelRuning) || Shown<MainView>(); },
+                       60 * 10))
+            return nullptr;
+        if (View() != nullptr)
+            return GoHome(level);
+        Player().SetLevel(level);
+        return Shown<MainView>();
+    }
+    void Screenshot(const std::string& name)
+    {
+        std::filesystem::create_directories("screenshots");
+        const std::string path = "screenshots/" + name;
+        Engine::Renderer::RequestScreenshot(path);
+        Step();
+        EXPECT_TRUE(Engine::Renderer::LastScreenshotSucceeded());
+    }
+
+    // Immediate answers on later frames; a short countdown keeps the test ads quick.
+    std::string mediationSettings =
+        R"({"seed": 7, "callbacks": "frame", "start_latency_ms": 0, "banner": {"latency_ms": 0},
+            "interstitial": {"latency_ms": 0, "countdown_seconds": 1},
+            "rewarded": {"latency_ms": 0, "countdown_seconds": 2}})";
+};
+
+TEST_F(AdLoopTest, ALevelPastTheFirstShowsTheBannerStripAndKeepsItsHeightFree)
+{
+    ASSERT_TRUE(StartLevel(6));
+    ASSERT_TRUE(StepUntil([] { return Vorn::VornSDK::IsBannerVisible(); }, 60 * 5)) << "ads become ready";
+    ASSERT_TRUE(StepUntil([] { return Screen() && Screen()->Banner() != nullptr; }, 60 * 5));
+    EXPECT_TRUE(Screen()->Banner()->ActiveInHierarchy());
+    const float bannerHeight = VornFramework::CheckBannerSafeArea::ReadBannerHeight();
+    EXPECT_GT(bannerHeight, 0.0f);
+    Step(5);
+    auto* safeArea = View()->GetGameObject()->GetComponent<VornFramework::CheckBannerSafeArea>();
+    ASSERT_NE(safeArea, nullptr);
+    EXPECT_EQ(safeArea->LastBannerHeight, bannerHeight) << "the level screen leaves the strip free";
+    Screenshot("ad_banner_level6.png");
+    const auto cloud = CloudReportWith("bads_imp");
+    EXPECT_GE(Count(cloud, "bads_load"), 1);
+    EXPECT_EQ(Count(cloud, "bads_imp"), 1);
+    for (const char* blocked : {"bads_loaded", "bads_failed", "bads_paid"})
+    {
+        EXPECT_EQ(Count(cloud, blocked), 0) << blocked;
+        EXPECT_EQ(Count(Reported("own_analytics.jsonl"), blocked), 0) << blocked;
+    }
+}
+
+TEST_F(AdLoopTest, AHintWithoutStockOrCoinsIsPaidByARewardedAdOnce)
+{
+    ASSERT_TRUE(StartLevel(6));
+    ASSERT_TRUE(StepUntil([] { return Vorn::VornSDK::IsRewardAdReady(); }, 60 * 5));
+    SetItem(HintID, 0);
+    SetItem(CoinID, 0);
+    EventCount<EventPropUse> uses;
+    Tap(View()->_propBtnHint.Get());
+    ASSERT_TRUE(StepUntil([] { return Shown<ADLoadingView>() != nullptr; }, 30));
+    ASSERT_TRUE(StepUntil([] { return FullscreenAd() != nullptr; }, 60)) << "the test ad opens";
+    StepSeconds(0.5f);
+    Screenshot("ad_rewarded_countdown.png");
+    CloseTheTestAd();
+    StepSeconds(0.5f);
+    EXPECT_EQ(uses.count, 1);
+    EXPECT_EQ(uses.last.Prop, HintID);
+    EXPECT_EQ(Item(HintID), 0) << "the hint is used, not stocked";
+    EXPECT_EQ(Shown<ADLoadingView>(), nullptr);
+
+    StepSeconds(2.5f);
+    const auto cloud = CloudReportWith("first_rads_rewarded");
+    EXPECT_EQ(Count(cloud, "rads_rewarded"), 1);
+    EXPECT_EQ(Count(cloud, "first_rads_rewarded"), 1);
+    const auto rewarded = std::find(cloud.begin(), cloud.end(), "rads_rewarded");
+    EXPECT_LT(rewarded, std::find(cloud.begin(), cloud.end(), "first_rads_rewarded"));
+    const std::string model = Engine::PreferenceStore::Default().GetString("AdsModel", "");
+    EXPECT_NE(model.find("\"hasFirstRadsReward\":true"), std::string::npos) << model;
+}
+
+TEST_F(AdLoopTest, PlayFromHomeAfterAWonLevelShowsTheInterstitialThenTheLevel)
+{
+    for (bool displayFails : {false, true})
+    {
+        SCOPED_TRACE(displayFails ? "display fails" : "display succeeds");
+        mediationSettings = displayFails ? R"({"seed": 7, "callbacks": "frame", "start_latency_ms": 0,
+                                      "interstitial": {"latency_ms": 0, "display_fail_rate": 1}})"
+                                         : R"({"seed": 7, "callbacks": "frame", "start_latency_ms": 0,
+                                      "interstitial": {"latency_ms": 0, "countdown_seconds": 1}})";
+        App::GameBoot::Shutdown();
+        ASSERT_TRUE(App::GameBoot::Start(MakeOptions()));
+        Engine::Debug::SetEnabled(true);
+        MainView* home = HomeAt(8);
+        ASSERT_NE(home, nullptr);
+        ASSERT_TRUE(StepUntil([] { return Vorn::VornSDK::IsInterstitialAdReady(); }, 60 * 5));
+        // A fresh pacing state, whose first check after a launch never shows one.
+        VornFramework::AD::LevelInterstitialUtil::Reset();
+        ASSERT_FALSE(VornFramework::AD::LevelInterstitialUtil::CheckCanPlayInterstitial());
+        Press(home->_mainFragment->_btnLevel->GetGameObject());
+        if (!displayFails)
+        {
+            ASSERT_TRUE(StepUntil([] { return FullscreenAd() != nullptr; }, 60)) << "the interstitial opens";
+            EXPECT_EQ(View(), nullptr) << "the level waits for the ad";
+            CloseTheTestAd();
+        }
+        ASSERT_TRUE(StepUntil([] { return View() != nullptr && LevelView::IsLevelRuning; }, 60 * 10));
+        EXPECT_EQ(LevelController::Instance().Level, 8);
+        EXPECT_GE(Count(CloudReportWith(displayFails ? "iads_failed" : "iads_close"), "iads_close"), 1);
+    }
+}
+} // namespace
