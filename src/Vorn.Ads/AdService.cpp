@@ -198,7 +198,7 @@ void AdService::Report(const TrackingEventPtr& record)
 }
 
 // The revenue counts even when the record or its copy is blocked.
-void AdService::ReportPaid(const AbstractAdPaidEvent& paid, const TrackingEventPtr& record)
+void AdService::ReportRevenue(const AbstractAdPaidEvent& paid, const TrackingEventPtr& record)
 {
     Report(record);
     Report(paid.ToAdImpressionEvent());
@@ -232,20 +232,17 @@ void AdService::CheckFacebookRevenue(const std::string& adSource)
 
 void AdService::OnEventBadsLoad(AdEventPtr<BadsLoadEvent> e)
 {
-    Report(e);
-    OnBadsLoad.Raise(e);
+    ReportAndRaise(e, OnBadsLoad);
 }
 
 void AdService::OnEventBadsLoaded(AdEventPtr<BadsLoadedEvent> e)
 {
-    Report(e);
-    OnBadsLoaded.Raise(e);
+    ReportAndRaise(e, OnBadsLoaded);
 }
 
 void AdService::OnEventBadsFailed(AdEventPtr<BadsFailedEvent> e)
 {
-    Report(e);
-    OnBadsFailed.Raise(e);
+    ReportAndRaise(e, OnBadsFailed);
 }
 
 void AdService::OnEventBadsImp(AdEventPtr<BadsImpEvent> e)
@@ -260,34 +257,27 @@ void AdService::OnEventBadsHide(AdEventPtr<BadsHideEvent> e)
 
 void AdService::OnEventBadsClick(AdEventPtr<BadsClickEvent> e)
 {
-    Report(e);
-    OnBadsClick.Raise(e);
+    ReportAndRaise(e, OnBadsClick);
 }
 
 void AdService::OnEventBadsPaid(AdEventPtr<BadsPaidEvent> e)
 {
-    if (!e)
-        return;
-    ReportPaid(*e, e);
-    OnBadsPaid.Raise(e);
+    ReportPaid(e, OnBadsPaid);
 }
 
 void AdService::OnEventIadsLoad(AdEventPtr<IadsLoadEvent> e)
 {
-    Report(e);
-    OnIadsLoad.Raise(e);
+    ReportAndRaise(e, OnIadsLoad);
 }
 
 void AdService::OnEventIadsLoaded(AdEventPtr<IadsLoadedEvent> e)
 {
-    Report(e);
-    OnIadsLoaded.Raise(e);
+    ReportAndRaise(e, OnIadsLoaded);
 }
 
 void AdService::OnEventIadsFailed(AdEventPtr<IadsFailedEvent> e)
 {
-    Report(e);
-    OnIadsFailed.Raise(e);
+    ReportAndRaise(e, OnIadsFailed);
 }
 
 void AdService::OnEventIadsImp(AdEventPtr<IadsImpEvent> e)
@@ -297,8 +287,7 @@ void AdService::OnEventIadsImp(AdEventPtr<IadsImpEvent> e)
 
 void AdService::OnEventIadsClick(AdEventPtr<IadsClickEvent> e)
 {
-    Report(e);
-    OnIadsClick.Raise(e);
+    ReportAndRaise(e, OnIadsClick);
 }
 
 void AdService::OnEventIadsClose(AdEventPtr<IadsCloseEvent> e)
@@ -310,28 +299,22 @@ void AdService::OnEventIadsClose(AdEventPtr<IadsCloseEvent> e)
 
 void AdService::OnEventIadsPaid(AdEventPtr<IadsPaidEvent> e)
 {
-    if (!e)
-        return;
-    ReportPaid(*e, e);
-    OnIadsPaid.Raise(e);
+    ReportPaid(e, OnIadsPaid);
 }
 
 void AdService::OnEventRadsLoad(AdEventPtr<RadsLoadEvent> e)
 {
-    Report(e);
-    OnRadsLoad.Raise(e);
+    ReportAndRaise(e, OnRadsLoad);
 }
 
 void AdService::OnEventRadsLoaded(AdEventPtr<RadsLoadedEvent> e)
 {
-    Report(e);
-    OnRadsLoaded.Raise(e);
+    ReportAndRaise(e, OnRadsLoaded);
 }
 
 void AdService::OnEventRadsFailed(AdEventPtr<RadsFailedEvent> e)
 {
-    Report(e);
-    OnRadsFailed.Raise(e);
+    ReportAndRaise(e, OnRadsFailed);
 }
 
 void AdService::OnEventRadsImp(AdEventPtr<RadsImpEvent> e)
@@ -341,8 +324,7 @@ void AdService::OnEventRadsImp(AdEventPtr<RadsImpEvent> e)
 
 void AdService::OnEventRadsClick(AdEventPtr<RadsClickEvent> e)
 {
-    Report(e);
-    OnRadsClick.Raise(e);
+    ReportAndRaise(e, OnRadsClick);
 }
 
 // The close takes only the close callback: a reward reported after the close still finds its own.
@@ -367,10 +349,7 @@ void AdService::OnEventRadsRewarded(AdEventPtr<RadsRewardedEvent> e)
 
 void AdService::OnEventRadsPaid(AdEventPtr<RadsPaidEvent> e)
 {
-    if (!e)
-        return;
-    ReportPaid(*e, e);
-    OnRadsPaid.Raise(e);
+    ReportPaid(e, OnRadsPaid);
 }
 
 void AdService::OnEventFirstRadsRewarded(const std::string& unitId, const std::string& placement)

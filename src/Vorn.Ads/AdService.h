@@ -121,7 +121,19 @@ private:
     AdService();
 
     void Report(const TrackingEventPtr& record);
-    void ReportPaid(const AbstractAdPaidEvent& paid, const TrackingEventPtr& record);
+    template <class Record> void ReportAndRaise(const AdEventPtr<Record>& e, const Event<Record>& event)
+    {
+        Report(e);
+        event.Raise(e);
+    }
+    template <class Record> void ReportPaid(const AdEventPtr<Record>& e, const Event<Record>& event)
+    {
+        if (!e)
+            return;
+        ReportRevenue(*e, e);
+        event.Raise(e);
+    }
+    void ReportRevenue(const AbstractAdPaidEvent& paid, const TrackingEventPtr& record);
     // Adds revenue to one sum; a sum at its threshold is reported and starts again.
     void AddRevenue(double revenue, double threshold, double (AdsModel::*get)() const,
                     void (AdsModel::*set)(double), const char* reportName,
