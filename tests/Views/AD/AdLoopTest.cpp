@@ -1,7 +1,7 @@
-// The ads as a player meets them in the booted game, headless, on the simulated mediation
-// network: the banner under a level, a booster paid with a rewarded ad, the interstitial before
-// a level started from home.
-#include "Engine/Render/Renderer.h"
+// What the ads leave behind in the booted game, headless, on the simulated mediation network:
+// the reports of the banner under a level and of a booster paid with a rewarded ad, the saved ad
+// model, and the interstitial before a level started from home (the screens themselves are
+// AdScreensTest's).
 #include "Engine/Storage/PreferenceStore.h"
 #include "GameData/AD/LevelInterstitialUtil.h"
 #include "Platform/Ads/AdsPlatform.h"
@@ -34,8 +34,6 @@ protected:
         std::filesystem::create_directories(options.dataDir);
         std::ofstream(std::filesystem::path(options.dataDir) / Platform::MediationSettings::FileName)
             << mediationSettings;
-        // A screenshot path makes the renderer draw real pictures offscreen.
-        options.screenshot = "unused.png";
         return options;
     }
 
@@ -109,15 +107,6 @@ protected:
         Player().SetLevel(level);
         return Shown<MainView>();
     }
-    void Screenshot(const std::string& name)
-    {
-        std::filesystem::create_directories("screenshots");
-        const std::string path = "screenshots/" + name;
-        Engine::Renderer::RequestScreenshot(path);
-        Step();
-        EXPECT_TRUE(Engine::Renderer::LastScreenshotSucceeded());
-    }
-
     // Immediate answers on later frames; a short countdown keeps the test ads quick.
     std::string mediationSettings =
         R"({"seed": 7, "callbacks": "frame", "start_latency_ms": 0, "banner": {"latency_ms": 0},
@@ -137,7 +126,6 @@ TEST_F(AdLoopTest, ALevelPastTheFirstShowsTheBannerStripAndKeepsItsHeightFree)
     auto* safeArea = View()->GetGameObject()->GetComponent<VornFramework::CheckBannerSafeArea>();
     ASSERT_NE(safeArea, nullptr);
     EXPECT_EQ(safeArea->LastBannerHeight, bannerHeight) << "the level screen leaves the strip free";
-    Screenshot("ad_banner_level6.png");
     const auto cloud = CloudReportWith("bads_imp");
     EXPECT_GE(Count(cloud, "bads_load"), 1);
     EXPECT_EQ(Count(cloud, "bads_imp"), 1);
@@ -158,8 +146,6 @@ TEST_F(AdLoopTest, AHintWithoutStockOrCoinsIsPaidByARewardedAdOnce)
     Tap(View()->_propBtnHint.Get());
     ASSERT_TRUE(StepUntil([] { return Shown<ADLoadingView>() != nullptr; }, 30));
     ASSERT_TRUE(StepUntil([] { return FullscreenAd() != nullptr; }, 60)) << "the test ad opens";
-    StepSeconds(0.5f);
-    Screenshot("ad_rewarded_countdown.png");
     CloseTheTestAd();
     StepSeconds(0.5f);
     EXPECT_EQ(uses.count, 1);
@@ -173,6 +159,9 @@ TEST_F(AdLoopTest, AHintWithoutStockOrCoinsIsPaidByARewardedAdOnce)
     EXPECT_EQ(Count(cloud, "first_rads_rewarded"), 1);
     const auto rewarded = std::find(cloud.begin(), cloud.end(), "rads_rewarded");
     EXPECT_LT(rewarded, std::find(cloud.begin(), cloud.end(), "first_rads_rewarded"));
+    // Going to the background writes the model at once, whatever its 2 s throttle says.
+    Engine::Application::NotifyPause(true);
+    Engine::Application::NotifyPause(false);
     const std::string model = Engine::PreferenceStore::Default().GetString("AdsModel", "");
     EXPECT_NE(model.find("\"hasFirstRadsReward\":true"), std::string::npos) << model;
 }
