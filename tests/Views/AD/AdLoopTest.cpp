@@ -197,3 +197,30 @@ TEST_F(AdLoopTest, PlayFromHomeAfterAWonLevelShowsTheInterstitialThenTheLevel)
     }
 }
 } // namespace
+
+namespace
+{
+TEST_F(AdLoopTest, WithoutARewardedFillTheFallbackInterstitialPaysTheHintOnce)
+{
+    mediationSettings = R"({"seed": 7, "callbacks": "frame", "start_latency_ms": 0,
+                            "rewarded": {"fill_rate": 0, "latency_ms": 0},
+                            "interstitial": {"latency_ms": 0, "countdown_seconds": 1}})";
+    App::GameBoot::Shutdown();
+    ASSERT_TRUE(App::GameBoot::Start(MakeOptions()));
+    ASSERT_TRUE(StepUntil([] { return View() != nullptr && LevelView::IsLevelRuning; }, 60 * 10));
+    ASSERT_TRUE(StartLevel(6));
+    ASSERT_TRUE(StepUntil([] { return Vorn::VornSDK::IsInterstitialAdReady(); }, 60 * 5));
+    SetItem(HintID, 0);
+    SetItem(CoinID, 0);
+    EventCount<EventPropUse> uses;
+    Tap(View()->_propBtnHint.Get());
+    ASSERT_TRUE(StepUntil([] { return Shown<ADLoadingView>() != nullptr; }, 30));
+    ASSERT_TRUE(StepUntil([] { return FullscreenAd() != nullptr; }, 60 * 6)) << "the fallback opens at 5 s";
+    CloseTheTestAd();
+    StepSeconds(1.0f);
+    EXPECT_EQ(uses.count, 1);
+    EXPECT_EQ(uses.last.Prop, HintID);
+    EXPECT_EQ(Shown<ADLoadingView>(), nullptr);
+    EXPECT_EQ(Count(CloudReportWith("iads_close"), "rads_rewarded"), 0);
+}
+} // namespace
