@@ -39,6 +39,7 @@
 #include "Views/Setting/SettingView.h"
 #include "Views/Splash/SplashView.h"
 #include "Views/Theme/ThemeManager.h"
+#include "Views/Theme/ThemeViewComponents.h"
 #include "Vorn.Ads.Max/MaxAdManager.h"
 #include "Vorn.Runtime/Analytics/AnalyticsPlatform.h"
 #include "Vorn.Runtime/Backend/ServerConst.h"
@@ -87,6 +88,7 @@ void RegisterComponents()
     RegisterLevelDialogComponents();
     RegisterCommonViewComponents();
     RegisterHomeComponents();
+    RegisterThemeComponents();
     RegisterEventViewComponents();
     RegisterRateComponents();
     TileGamePlay::RegisterLevelComponents();

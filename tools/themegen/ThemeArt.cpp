@@ -75,6 +75,26 @@ void Stamp(SDL_Surface* glyph, SDL_Surface* target, float cx, float cy, int size
 }
 } // namespace
 
+bool ThemeArt::DrawHeader(const ThemeLook& look, std::string& png)
+{
+    SDL_Surface* header = CreateSurface(HeaderWidth, HeaderHeight);
+    FillGradient(header, look.top, look.bottom);
+    bool ok = true;
+    for (size_t i = 0; i < look.glyphs.size() && ok; ++i)
+    {
+        SDL_Surface* glyph = _baker.RenderGlyph(look.glyphs[i], "emoji", "", DecorationSize);
+        ok = glyph != nullptr;
+        if (glyph)
+        {
+            Stamp(glyph, header, HeaderWidth - 60.0f - 80.0f * float(i), HeaderHeight / 2.0f, 64);
+            SDL_FreeSurface(glyph);
+        }
+    }
+    ok = ok && EncodePng(header, png);
+    SDL_FreeSurface(header);
+    return ok;
+}
+
 ThemeArt::Placement ThemeArt::PlacementOf(const ThemeLook& look, size_t index)
 {
     Draws draws{look.seed * 7919u + uint32_t(index) * 104729u};

@@ -37,11 +37,16 @@ public:
     static constexpr int ClipFrames = 16;
     static constexpr int ThumbnailWidth = 180;
     static constexpr int ThumbnailHeight = 320;
+    static constexpr int HeaderWidth = 540;
+    static constexpr int HeaderHeight = 96;
 
     explicit ThemeArt(Baker& baker) : _baker(baker) {}
 
     // False with a message on stderr when a glyph cannot be drawn or a picture encoded.
     bool Draw(const ThemeLook& look, ThemePictures& out);
+
+    // A style's header: a band of the look's gradient with its glyphs in a row.
+    bool DrawHeader(const ThemeLook& look, std::string& png);
 
     // Where decoration i sits, as anchors (0..1) and a size in reference units: the same
     // placement in the background template and the thumbnail.

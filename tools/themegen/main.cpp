@@ -204,8 +204,15 @@ int Generate(Output& out, Baker& baker)
 {
     ThemeArt art(baker);
     Json styles = Json::array();
+    Json headers = Json::object();
     for (const Style& style : Catalogue())
     {
+        // The header shows the style's first theme.
+        std::string header;
+        const std::string headerPath = fmt::format("Themes/Styles/{}.png", style.id);
+        if (!art.DrawHeader(style.themes.front().look, header) || !WriteFile(out.assets / headerPath, header))
+            return 1;
+        headers[style.id] = headerPath;
         static const char* const kLanguages[] = {"en", "zh_t", "ja", "ko", "fr",
                                                  "de", "ru",   "it", "pt", "es"};
         Json title = Json::object();
@@ -245,8 +252,11 @@ int Generate(Output& out, Baker& baker)
         styles.push_back(Json{{"id", style.id}, {"title_il", title}, {"items", items}});
     }
     out.catalogue["ThemeConfig"] = Json{{"path", "config/ThemeConfig.json"}, {"labels", Json::array()}};
+    out.catalogue["ThemeStyleConfig"] =
+        Json{{"path", "config/ThemeStyleConfig.json"}, {"labels", Json::array({"game_config"})}};
     const bool written =
         WriteFile(out.assets / "config" / "ThemeConfig.json", Json{{"items", styles}}.dump(1)) &&
+        WriteFile(out.assets / "config" / "ThemeStyleConfig.json", headers.dump(1)) &&
         WriteFile(out.assets / "catalogue.d" / "themes.json", Json{{"assets", out.catalogue}}.dump(1));
     return written ? 0 : 1;
 }

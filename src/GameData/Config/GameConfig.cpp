@@ -8,6 +8,7 @@
 #include "GameData/Config/Internal/RemoteConfigBinding.h"
 #include "GameData/Config/ItemConfig.h"
 #include "GameData/Config/LevelConfig.h"
+#include "GameData/Config/ThemeStyleConfig.h"
 #include "GameData/Download/CDNConfig.h"
 #include "GameData/Reward/LevelRewardConfig.h"
 #include "GameData/Reward/StarRewardConfig.h"
@@ -42,7 +43,8 @@ template <class T> PackagedReader ReaderOf()
 
 const std::map<std::string, PackagedReader>& PackagedReaders()
 {
-    static const std::map<std::string, PackagedReader> readers = {{"ItemConfig", ReaderOf<ItemConfig>()}};
+    static const std::map<std::string, PackagedReader> readers = {
+        {"ItemConfig", ReaderOf<ItemConfig>()}, {"ThemeStyleConfig", ReaderOf<ThemeStyleConfig>()}};
     return readers;
 }
 } // namespace

@@ -131,6 +131,13 @@ bool ThemeData::UnLockTheme(int32_t id, bool is_red_tip, bool save)
     return !save || SaveData();
 }
 
+bool ThemeData::LockTheme(int32_t id)
+{
+    std::erase(items, id);
+    new_tip_map.erase(id);
+    return SaveData();
+}
+
 void ThemeData::DownloadedTheme(int32_t id)
 {
     if (Contains(downloads, id))

@@ -32,6 +32,8 @@ public:
     // Unlocks id (once); a dot entry is created only when there is none, and never a true one
     // for the default theme. False when the save was asked for and failed.
     bool UnLockTheme(int32_t id, bool is_red_tip, bool save);
+    // Takes an unlock back (with its dot entry) and saves; false when the save failed.
+    bool LockTheme(int32_t id);
     // Records a finished download once; an id already recorded writes nothing.
     void DownloadedTheme(int32_t id);
     // Applies the theme and puts its dot out; false when the save failed.

@@ -72,6 +72,7 @@ void RegisterHomeComponents()
             ReadRef(j, "_btnBottom", c, f._btnBottom);
             ReadRef(j, "_scrollContent", c, f._scrollContent);
             ReadRef(j, "_cell", c, f._cell);
+            VornFramework::Detail::ReadField(j, "_cellTemplate", f._cellTemplate);
             ReadRef(j, "_cellEnd", c, f._cellEnd);
         });
     RegisterView<SettingView>("SettingView",

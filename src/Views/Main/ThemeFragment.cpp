@@ -2,11 +2,14 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Instantiate.h"
+#include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Views/Theme/ThemeManager.h"
+#include "Views/Theme/ThemeStyleView.h"
 #include "VornFramework/Extensions/EngineExtensions.h"
 
 #include <algorithm>
@@ -34,18 +37,63 @@ void ThemeFragment::OnInitView(VornFramework::UIModule::ViewBase* viewBase)
     Engine::RectTransform* content = _scrollContent.Get();
     _width = content ? content->Size().x : 0.0f;
     _themeItemWidth = ThemeItemWidth(_width);
-    // The theme catalogue has no styles to list yet: the tab holds its closing element alone.
-    if (content && _cellEnd.Get())
+    BuildSections();
+}
+
+Engine::GameObject* ThemeFragment::CreateSection(Engine::GameObject* content) const
+{
+    if (!_cellTemplate.empty())
     {
-        Engine::GameObject* end = Engine::Instantiate(*_cellEnd.Get(), content->GetGameObject());
-        end->SetActive(true);
-        _endInstance = end->GetHandle();
+        auto section = Engine::ObjectTemplate::Load(_cellTemplate);
+        return section && section->IsValid() ? section->Instantiate(content) : nullptr;
+    }
+    return _cell.Get() ? Engine::Instantiate(*_cell.Get(), content) : nullptr;
+}
+
+void ThemeFragment::BuildSections()
+{
+    Engine::RectTransform* content = _scrollContent.Get();
+    if (content == nullptr || !_instanceList.empty())
+        return;
+    const ThemeConfig& catalogue = ThemeManager::Instance().Config();
+    for (const ThemeStyle& style : catalogue.items)
+    {
+        Engine::GameObject* section = CreateSection(content->GetGameObject());
+        ThemeStyleView* view = section ? section->GetComponent<ThemeStyleView>() : nullptr;
+        if (view == nullptr)
+        {
+            if (section)
+                Engine::GameObject::Destroy(section);
+            continue;
+        }
+        section->SetActive(true);
+        view->InitThemeStyle(style, _themeItemWidth);
+        _instanceList.push_back(Engine::MakeHandle(view));
+    }
+    // The end element closes the list: made again after sections that came late.
+    if (Engine::GameObject* end = _endInstance.Get(); end && !_instanceList.empty())
+        Engine::GameObject::Destroy(end);
+    if (!_endInstance.Get() || !_instanceList.empty())
+    {
+        if (Engine::GameObject* templateEnd = _cellEnd.Get())
+        {
+            Engine::GameObject* end = Engine::Instantiate(*templateEnd, content->GetGameObject());
+            end->SetActive(true);
+            _endInstance = end->GetHandle();
+        }
     }
 }
 
 void ThemeFragment::OnShow(VornFramework::UIModule::ViewDataPtr)
 {
     HideJumpButtons();
+    // A list made before the themes started gets its sections now.
+    BuildSections();
+    for (const auto& section : _instanceList)
+    {
+        if (ThemeStyleView* view = section.Get())
+            view->Show();
+    }
 }
 
 void ThemeFragment::HideJumpButtons()

@@ -3,6 +3,9 @@
 #include "Engine/Core/Handle.h"
 #include "VornFramework/UIModule/ViewFragment.h"
 
+#include <string>
+#include <vector>
+
 namespace Engine
 {
 class Button;
@@ -11,8 +14,12 @@ class RectTransform;
 class ScrollRect;
 } // namespace Engine
 
-// The theme tab: the theme styles' sections closed by the end element, with jump buttons to the top
-// and bottom that hide two seconds after the list last moved.
+class ThemeStyleView;
+
+// The theme list (the home screen's theme tab and the stand-alone theme screen): one section per
+// style of the theme catalogue, closed by the end element, with jump buttons to the top and
+// bottom that hide two seconds after the list last moved. The sections are built once, as soon
+// as the catalogue is there.
 class ThemeFragment : public VornFramework::UIModule::ViewFragment
 {
 public:
@@ -33,17 +40,25 @@ public:
 
     float ItemWidth() const { return _themeItemWidth; }
     bool HasEnd() const { return _endInstance.Get() != nullptr; }
+    const std::vector<Engine::Handle<ThemeStyleView>>& Sections() const { return _instanceList; }
 
     Engine::Handle<Engine::ScrollRect> _scroll;
     Engine::Handle<Engine::Button> _btnTop;
     Engine::Handle<Engine::Button> _btnBottom;
     Engine::Handle<Engine::RectTransform> _scrollContent;
     Engine::Handle<Engine::GameObject> _cell;
+    // The section template by catalogue key, shared by both lists; _cell when empty.
+    std::string _cellTemplate;
     Engine::Handle<Engine::GameObject> _cellEnd;
 
 private:
     void HideJumpButtons();
+    // The sections of the catalogue's styles, then the end element; nothing while the catalogue
+    // has no style yet.
+    void BuildSections();
+    Engine::GameObject* CreateSection(Engine::GameObject* content) const;
 
+    std::vector<Engine::Handle<ThemeStyleView>> _instanceList;
     Engine::Handle<Engine::GameObject> _endInstance;
     float _width = 0.0f;
     float _themeItemWidth = 0.0f;

@@ -12,7 +12,9 @@
 #include "TileGamePlay/CrashReport.h"
 #include "Views/Common/LoadingView.h"
 #include "Views/Level/LevelBackgroundView.h"
+#include "Views/Reward/RewardThemes.h"
 #include "Views/Theme/ThemeAsset.h"
+#include "Views/Theme/ThemeRewards.h"
 #include "Vorn.Runtime/Log/Log.h"
 #include "Vorn.Runtime/Utils/GuardedCall.h"
 #include "VornFramework/Event/EventMgr.h"
@@ -96,6 +98,7 @@ void ThemeManager::InitGameThmeme(std::function<void()> callback)
         data.ApplyTheme(DefaultThemeID);
         currentApplyThemeAsset = GetThemeAsset(DefaultThemeID);
     }
+    RewardThemes::Set(std::make_unique<ThemeRewards>());
     VornFramework::ItemConfig::SetThemeThumbnailSource(
         [](int32_t themeID) { return ThemeManager::Instance().GetThemeThumbnail(themeID); });
 
@@ -188,6 +191,13 @@ bool ThemeManager::UnLockTheme(int32_t themeID, bool updateThemeAsset)
             theme->UpdateAssetState();
     }
     return true;
+}
+
+void ThemeManager::RevokeUnlock(int32_t themeID)
+{
+    data.LockTheme(themeID);
+    if (ThemeAsset* theme = GetThemeAsset(themeID))
+        theme->UpdateAssetState();
 }
 
 void ThemeManager::ApplyTheme(ThemeAsset* themeAsset)
@@ -334,7 +344,9 @@ void ThemeManager::OnThemeVideoError(const std::string& message)
     Vorn::Log::E(TAG, "{0}", message);
     TileGamePlay::CrashReport::Log("theme video: " + message);
     TileGamePlay::CrashReport::NonFatal(message);
-    // The background stays without its video; whoever waits for the theme goes on.
+    // The background stays without its video (forgotten, so the level does not try it again);
+    // whoever waits for the theme goes on.
+    themeVideo = {};
     FinishThemeLoad();
 }
 
@@ -382,4 +394,5 @@ void ThemeManager::Reset()
     _levelBackgroundView = {};
     themeLoadComplete.clear();
     VornFramework::ItemConfig::SetThemeThumbnailSource(nullptr);
+    RewardThemes::Set(nullptr);
 }

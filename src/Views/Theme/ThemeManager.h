@@ -44,6 +44,8 @@ public:
 
     // Unlocks (dot on, saved); false when the state could not be written, and then nothing changed.
     bool UnLockTheme(int32_t themeID, bool updateThemeAsset);
+    // Takes back an unlock whose price could not be paid.
+    void RevokeUnlock(int32_t themeID);
     void ApplyTheme(ThemeAsset* themeAsset);
     void LoadCurrentThemeAsset();
     void CacheTheme(ThemeAsset& themeAsset, bool addFirst);

@@ -9,6 +9,7 @@
 #include "Views/Level/LevelQuitView.h"
 #include "Views/LevelDialogFixture.h"
 #include "Views/OpenLevelRush.h"
+#include "Views/Theme/ThemeView.h"
 #include "VornFramework/UI/BtnToggle.h"
 
 namespace
@@ -90,15 +91,25 @@ TEST_F(LevelPauseViewTest, ThemesAndTheGuideGiveTheClockBackOverTheLevel)
         Press(guide ? pause->_btnPlayGuide : pause->_btnTheme);
         StepSeconds(0.4f);
         EXPECT_EQ(Pause(), nullptr) << button;
+        // The guide or the themes are shown over the stopped level; closing them gives the clock
+        // back.
         if (guide)
         {
-            // The guide is shown over the stopped level; closing it gives the clock back.
             auto* shown = GameViewMgr::Instance()->GetView<PlayGuideView>();
             ASSERT_TRUE(shown && shown->IsActived());
             EXPECT_FALSE(LevelView::IsLevelRuning);
             Press(shown->_btnClose);
             StepSeconds(0.7f);
             EXPECT_FALSE(GameViewMgr::Instance()->IsViewShow<PlayGuideView>());
+        }
+        else
+        {
+            auto* shown = GameViewMgr::Instance()->GetView<ThemeView>();
+            ASSERT_TRUE(shown && shown->IsActived());
+            EXPECT_FALSE(LevelView::IsLevelRuning);
+            Press(shown->_btnBack);
+            StepSeconds(0.7f);
+            EXPECT_FALSE(GameViewMgr::Instance()->IsViewShow<ThemeView>());
         }
         EXPECT_TRUE(LevelView::IsLevelRuning) << button;
         View()->OnPauseBtnClick();
