@@ -8,11 +8,11 @@
 //                                 bytes (no manifest checks)
 //   ThemeBundle/Instantiate       the loaded bundle's background check and template built under a
 //                                 parent (its pictures decoded into textures), then destroyed
-//   ThemeBundle/RawDecode         the same pictures decoded with SDL_image and made textures
+//   ThemeBundle/RawDecode         the pictures the built template shows, decoded with SDL_image and
+//                                 made textures
 //   ThemeClip/Engine              one frame of a theme background with its clip playing, on the
 //                                 software renderer at 540 x 960
-//   ThemeClip/RawSdl              the same two pictures per frame (background and clip frame)
-//                                 stretched to the screen with SDL_RenderCopy
+//   ThemeClip/RawSdl              the same frame replayed with plain SDL calls (RawSdlFrame)
 
 #include "Engine/Assets/Bundle.h"
 #include "Engine/Core/Application.h"
@@ -25,6 +25,8 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/Video/VideoPlayer.h"
 #include "GameData/StorageAsset/AssetBundle.h"
+#include "RawSdlFrame.h"
+#include "Views/Level/LevelDialogComponents.h"
 #include "Views/Theme/ThemeBackgroundCheck.h"
 
 #include <SDL2/SDL.h>
@@ -34,7 +36,6 @@
 #include <filesystem>
 #include <fstream>
 #include <openssl/evp.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -73,9 +74,9 @@ std::pair<fs::path, int> LargestBundle()
 std::string ReadAll(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    std::string bytes(fs::file_size(file), '\0');
+    in.read(bytes.data(), std::streamsize(bytes.size()));
+    return bytes;
 }
 
 void StartEngine(std::unique_ptr<IRenderBackend> backend)
@@ -85,6 +86,8 @@ void StartEngine(std::unique_ptr<IRenderBackend> backend)
     Application::SetScreenSize({float(kWidth), float(kHeight)});
     Renderer::SetBackend(std::move(backend));
     RegisterBuiltinComponents();
+    // The game's rotation component, which backgrounds use.
+    RegisterLevelDialogComponents();
     Application::AddFrameHook(EFramePhase::Render, [] { EngineBootstrap::RenderFrame(); });
 }
 
@@ -140,11 +143,18 @@ void Instantiate(benchmark::State& state)
     }
     StartEngine(std::make_unique<NullRenderBackend>(kWidth, kHeight));
     GameObject* parent = GameObject::Create("Background");
+    std::string refused;
+    if (!ThemeBackgroundCheck::IsShowable(*bundle, id, refused))
+    {
+        state.SkipWithError(refused.c_str());
+        return;
+    }
     for (auto _ : state)
     {
         std::string reason;
         benchmark::DoNotOptimize(ThemeBackgroundCheck::IsShowable(*bundle, id, reason));
         GameObject* built = bundle->Instantiate(std::to_string(id), parent);
+        state.counters["objects"] = double(built->ChildCount() + 1);
         state.PauseTiming();
         GameObject::Destroy(built);
         Application::Tick(0.0f);
@@ -169,7 +179,8 @@ void RawDecode(benchmark::State& state)
     {
         for (const BundleEntry& entry : bundle->Entries())
         {
-            if (!entry.name.ends_with(".png"))
+            const bool laterFrame = entry.name.starts_with("clip/") && entry.name != "clip/0.png";
+            if (!entry.name.ends_with(".png") || laterFrame)
                 continue;
             const std::string_view bytes = *bundle->Read(entry.name);
             SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
@@ -216,44 +227,33 @@ void ClipEngine(benchmark::State& state)
 }
 BENCHMARK(ClipEngine)->Name("ThemeClip/Engine")->Unit(benchmark::kMillisecond);
 
-// The same screen drawn with SDL alone: the background picture and the clip's current frame,
-// both stretched over the screen, the frame advancing at the clip's rate.
+// The same frame replayed with plain SDL calls (BenchFrames::RawSdlFrame: each stretched picture
+// resampled once to its drawn size, opaque ones copied without blending).
 void ClipRawSdl(benchmark::State& state)
 {
     const auto [file, id] = LargestBundle();
-    auto bundle = file.empty() ? std::nullopt : Bundle::Open(file);
-    if (!bundle || !bundle->Contains("clip/0.png"))
+    auto bundle = file.empty() ? nullptr : GameModules::AssetBundle::LoadFromFile(file);
+    if (!bundle)
     {
-        state.SkipWithError("no generated bundle with a clip: build the project first");
+        state.SkipWithError("no generated bundle: build the project first");
         return;
     }
-    auto backend = SdlRenderBackend::CreateOffscreen(kWidth, kHeight);
-    SDL_Renderer* renderer = backend->Renderer();
-    auto load = [&](const std::string& name)
+    auto offscreen = SdlRenderBackend::CreateOffscreen(kWidth, kHeight);
+    SdlRenderBackend* backend = offscreen.get();
+    StartEngine(std::move(offscreen));
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    bundle->Instantiate(std::to_string(id), canvas);
+    for (int i = 0; i < 3; ++i)
+        Application::Tick(1.0f / 60.0f);
+    Renderer::Invalidate();
+    Application::Tick(1.0f / 60.0f);
     {
-        const std::string_view bytes = *bundle->Read(name);
-        SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-        SDL_FreeSurface(surface);
-        return texture;
-    };
-    SDL_Texture* background = load("bg.png");
-    std::vector<SDL_Texture*> frames;
-    for (int n = 0; bundle->Contains(VideoPlayer::FrameName("clip", n)); ++n)
-        frames.push_back(load(VideoPlayer::FrameName("clip", n)));
-    SDL_SetTextureBlendMode(background, SDL_BLENDMODE_NONE);
-    double time = 0.0;
-    for (auto _ : state)
-    {
-        time += 1.0 / 60.0;
-        SDL_Texture* frame = frames[size_t(time * 8.0) % frames.size()];
-        SDL_RenderCopy(renderer, background, nullptr, nullptr);
-        SDL_RenderCopy(renderer, frame, nullptr, nullptr);
-        SDL_RenderPresent(renderer);
+        BenchFrames::RawSdlFrame raw(*backend, Renderer::FrameList().Commands());
+        for (auto _ : state)
+            raw.Draw();
     }
-    for (SDL_Texture* frame : frames)
-        SDL_DestroyTexture(frame);
-    SDL_DestroyTexture(background);
+    Application::Reset();
 }
 BENCHMARK(ClipRawSdl)->Name("ThemeClip/RawSdl")->Unit(benchmark::kMillisecond);
 } // namespace

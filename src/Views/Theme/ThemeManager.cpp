@@ -12,9 +12,7 @@
 #include "TileGamePlay/CrashReport.h"
 #include "Views/Common/LoadingView.h"
 #include "Views/Level/LevelBackgroundView.h"
-#include "Views/Reward/RewardThemes.h"
 #include "Views/Theme/ThemeAsset.h"
-#include "Views/Theme/ThemeRewards.h"
 #include "Vorn.Runtime/Log/Log.h"
 #include "Vorn.Runtime/Utils/GuardedCall.h"
 #include "VornFramework/Event/EventMgr.h"
@@ -98,7 +96,6 @@ void ThemeManager::InitGameThmeme(std::function<void()> callback)
         data.ApplyTheme(DefaultThemeID);
         currentApplyThemeAsset = GetThemeAsset(DefaultThemeID);
     }
-    RewardThemes::Set(std::make_unique<ThemeRewards>());
     VornFramework::ItemConfig::SetThemeThumbnailSource(
         [](int32_t themeID) { return ThemeManager::Instance().GetThemeThumbnail(themeID); });
 
@@ -394,5 +391,4 @@ void ThemeManager::Reset()
     _levelBackgroundView = {};
     themeLoadComplete.clear();
     VornFramework::ItemConfig::SetThemeThumbnailSource(nullptr);
-    RewardThemes::Set(nullptr);
 }

@@ -3,8 +3,14 @@
 #include "Views/Theme/ThemeAsset.h"
 #include "Views/Theme/ThemeManager.h"
 #include "Views/Theme/ThemeRewardView.h"
+#include "Vorn.Runtime/Log/Log.h"
 #include "Vorn.Runtime/Utils/GuardedCall.h"
 #include "VornFramework/UIModule/GameViewMgr.h"
+
+void RewardThemes::InstallThemeManager()
+{
+    Set(std::make_unique<ThemeRewards>());
+}
 
 std::optional<RewardItem> ThemeRewards::GetThemeReward(int32_t level)
 {
@@ -15,9 +21,15 @@ bool ThemeRewards::UnlockThemeReward(int32_t themeItemID)
 {
     ThemeAsset* theme = ThemeManager::Instance().GetThemeAsset(themeItemID);
     if (theme == nullptr)
+    {
+        Vorn::Log::W(ThemeManager::TAG, "reward theme {0} is not in the catalogue: not unlocked",
+                     themeItemID);
         return false;
-    ThemeManager::Instance().UnLockTheme(themeItemID, true);
-    return theme->IsPackageAsset() || !theme->asset->IsNeedDownload();
+    }
+    if (!ThemeManager::Instance().UnLockTheme(themeItemID, true))
+        return false;
+    // A theme still to download stays unlocked without its popup.
+    return !theme->NeedsDownload();
 }
 
 bool ThemeRewards::ShowThemeReward(int32_t themeItemID, Engine::Vector3 startPos, float startScale,

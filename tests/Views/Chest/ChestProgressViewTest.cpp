@@ -16,6 +16,7 @@
 #include "Views/Reward/ItemView.h"
 #include "Views/Reward/RewardThemes.h"
 #include "Views/Theme/ThemeManager.h"
+#include "Views/Theme/ThemeRewardView.h"
 
 #include <filesystem>
 
@@ -187,9 +188,11 @@ TEST_F(ChestProgressViewTest, TheLevelTenChestUnlocksItsPackagedThemeOnce)
     EXPECT_EQ(PopupCells().back(), "70002 x1");
     ASSERT_TRUE(StepUntil([] { return ThemeManager::Instance().IsThemeUnlock(70002); }, 300))
         << "unlocked once the row is in place";
-    // Without a theme popup to show, the popup takes input again half a second later.
-    StepSeconds(0.6f);
-    EXPECT_TRUE(log.Contains("no theme reward popup for theme 70002"));
+    // Half a second later the theme's own popup flies it in; going back returns to the chest.
+    ASSERT_TRUE(StepUntil([] { return Shown<ThemeRewardView>() != nullptr; }, 120));
+    StepSeconds(1.2f);
+    Shown<ThemeRewardView>()->_btnReturn->OnClick().Invoke();
+    ASSERT_TRUE(StepUntil([] { return Shown<ThemeRewardView>() == nullptr; }, 120));
     ASSERT_TRUE(ClaimReward());
     EXPECT_TRUE(StepUntil([&] { return view->RunningAction().empty(); }, 120));
 }

@@ -1,7 +1,10 @@
 #include "Views/Theme/ThemeManager.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Video/VideoPlayer.h"
 #include "GameData/Config/ItemConfig.h"
+#include "GameData/StorageAsset/AssetBundle.h"
+#include "Views/Theme/ThemeBackgroundCheck.h"
 #include "Views/Theme/ThemeFixture.h"
 #include "VornFramework/Event/EventMgr.h"
 #include "VornFramework/Event/GameEvent.h"
@@ -384,5 +387,39 @@ TEST_F(ThemeManagerTest, ServerFaultsFailTheDownloadAndTheNextTryFetchesIt)
         EXPECT_EQ(completed, 1);
         EXPECT_TRUE(theme->asset->IsExists());
     }
+}
+TEST_F(ThemeManagerTest, EveryGeneratedBundleIsAShowableBackground)
+{
+    // The bundles the build wrote for the content server (tests run in the build folder).
+    const auto generated = std::filesystem::path("themecontent") / "theme_156" / "Android";
+    ASSERT_TRUE(std::filesystem::is_directory(generated));
+    int clips = 0;
+    int bundles = 0;
+    for (const auto& file : std::filesystem::directory_iterator(generated))
+    {
+        SCOPED_TRACE(file.path().string());
+        const int32_t id = std::stoi(file.path().filename().string());
+        EXPECT_LT(file.file_size(), 2u * 1024 * 1024);
+        auto bundle = GameModules::AssetBundle::LoadFromFile(file.path());
+        ASSERT_NE(bundle, nullptr);
+        std::string reason;
+        EXPECT_TRUE(ThemeBackgroundCheck::IsShowable(*bundle, id, reason)) << reason;
+        Engine::GameObject* built = bundle->Instantiate(std::to_string(id), nullptr);
+        ASSERT_NE(built, nullptr);
+        EXPECT_EQ(built->Name(), std::to_string(id));
+        EXPECT_GE(built->ChildCount(), 3) << "built whole, not as an empty object";
+        if (auto* video = built->GetComponentInChildren<Engine::VideoPlayer>(true))
+        {
+            ++clips;
+            video->Play();
+            Step(2, 0.02f);
+            EXPECT_TRUE(video->IsPrepared());
+            EXPECT_EQ(video->FrameCount(), 16);
+        }
+        Engine::GameObject::Destroy(built);
+        ++bundles;
+    }
+    EXPECT_EQ(bundles, 14);
+    EXPECT_GT(clips, 0);
 }
 } // namespace
