@@ -4,6 +4,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/CoreComponents.h"
 #include "Engine/Debug.h"
+#include "Engine/Gui/GuiLayer.h"
 #include "Engine/Render/FontLibrary.h"
 #include "Engine/Render/NullRenderBackend.h"
 #include "Engine/Render/Renderer.h"
@@ -183,6 +184,7 @@ bool EngineBootstrap::Start(const EngineConfig& config)
 
 void EngineBootstrap::Shutdown()
 {
+    GuiLayer::Shutdown();
     BootState& state = State();
     for (int id : state.hooks)
         Application::RemoveFrameHook(id);
@@ -242,6 +244,9 @@ void EngineBootstrap::PumpInput()
         SDL_Event event;
         while (SDL_PollEvent(&event))
         {
+            // What a developer window takes never reaches the game.
+            if (GuiLayer::HandleSdlEvent(event))
+                continue;
             switch (event.type)
             {
             case SDL_QUIT:

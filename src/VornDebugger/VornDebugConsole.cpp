@@ -1,6 +1,7 @@
 #include "VornDebugger/VornDebugConsole.h"
 
 #include "Engine/Debug.h"
+#include "Engine/Gui/GuiLayer.h"
 
 namespace Vorn::Debug
 {
@@ -21,7 +22,15 @@ void VornDebugConsole::Reset()
     gInstance.reset();
 }
 
-VornDebugConsole::VornDebugConsole() : _console(std::make_unique<Platform::LogConsole>()) {}
+VornDebugConsole::VornDebugConsole() : _console(std::make_unique<Platform::LogConsole>())
+{
+    _guiWindow = Engine::GuiLayer::AddWindow([this] { Paint(); }, [this] { return IsConsoleActive(); });
+}
+
+VornDebugConsole::~VornDebugConsole()
+{
+    Engine::GuiLayer::RemoveWindow(_guiWindow);
+}
 
 bool VornDebugConsole::IsConsoleActive() const
 {

@@ -60,6 +60,8 @@ public:
     // Tests: the console is dropped; the next Instance starts anew.
     static void Reset();
 
+    ~VornDebugConsole();
+
 private:
     VornDebugConsole();
     void Register(const std::string& command, const std::string& description, int count,
@@ -81,6 +83,10 @@ private:
         }
     }
 
+    // The console's window, drawn by the GUI layer while the console is shown.
+    void Paint();
+
     std::unique_ptr<Platform::LogConsole> _console;
+    int _guiWindow = 0;
 };
 } // namespace Vorn::Debug

@@ -2,6 +2,7 @@
 
 #include "Engine/Clipboard.h"
 #include "Engine/Debug.h"
+#include "VornDebugger/DebuggerViewRoot.h"
 #include "VornDebugger/GlobalVars.h"
 
 #include <algorithm>
@@ -13,21 +14,6 @@ namespace
 std::unique_ptr<VornDebugger> gInstance;
 std::shared_ptr<IDebuggerView> gNextView;
 bool gInitOnce = false;
-
-// Draws nothing: the panel without a view still keeps its declarations.
-class NoView : public IDebuggerView
-{
-public:
-    void ShowOptions() override {}
-    void HideOptions() override {}
-    void RefreshTabs(const std::string&, const std::vector<std::string>&) override {}
-    void CleanOptions() override {}
-    int RegisterOption(const std::string&, const std::string&) override { return 0; }
-    int AddOptionButton(int, const std::string&, std::function<void()>) override { return 0; }
-    int AddOptionLabel(int, const std::string&, Engine::ETextAnchor) override { return 0; }
-    void SetClickable(int, bool) override {}
-    void SetWidgetSize(int, Engine::Vector2) override {}
-};
 
 bool IsZero(const Engine::Vector2& size)
 {
@@ -60,12 +46,7 @@ VornDebugger::~VornDebugger()
 
 void VornDebugger::StartService()
 {
-    _viewRoot = gNextView;
-    if (!_viewRoot)
-    {
-        Engine::Debug::LogError("[DEBUG] --- the debugger panel has no view: it draws nothing");
-        _viewRoot = std::make_shared<NoView>();
-    }
+    _viewRoot = gNextView ? gNextView : DebuggerViewRoot::Instance();
     _uiEventId = GlobalVars::Events::OnUIEvent().Add([this](const std::string& name, const std::string& data)
                                                      { OnUIEvent(name, data); });
 }

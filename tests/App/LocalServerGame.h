@@ -59,6 +59,8 @@ protected:
         options.headless = true;
         options.dataDir = Data().string();
         options.contentHost = server->RootUrl();
+        if (pictures)
+            options.screenshot = "unused.png";
         StoreDeveloperMode(options.dataDir);
         Engine::LaunchOptions::SetCurrent(options);
         steps = 0;
@@ -85,5 +87,7 @@ protected:
     EngineTest::LogCapture log;
     std::unique_ptr<Devserver::ContentServer> server;
     int steps = 0;
+    // Frames drawn offscreen, for screenshots (the options' screenshot, as --screenshot asks).
+    bool pictures = false;
 };
 } // namespace AppTest

@@ -53,6 +53,14 @@ void FontLibrary::SetFontDirectory(std::string directory)
     State().directory = std::move(directory);
 }
 
+std::string FontLibrary::FilePath(EFontFace face)
+{
+    const FontState& state = State();
+    const std::string directory =
+        state.directory.empty() ? Application::AssetsPath() + "/fonts" : state.directory;
+    return directory + "/" + kFontFiles[size_t(face)];
+}
+
 TTF_Font* FontLibrary::Get(EFontFace face, int pixelSize)
 {
     FontState& state = State();
@@ -70,8 +78,7 @@ TTF_Font* FontLibrary::Get(EFontFace face, int pixelSize)
         }
         state.ttfStarted = true;
     }
-    std::string directory = state.directory.empty() ? Application::AssetsPath() + "/fonts" : state.directory;
-    std::string path = directory + "/" + kFontFiles[size_t(face)];
+    const std::string path = FilePath(face);
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font && !state.reported[size_t(face)])
     {

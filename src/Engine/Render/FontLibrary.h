@@ -24,6 +24,8 @@ class FontLibrary
 public:
     // Defaults to Application::AssetsPath()/fonts.
     static void SetFontDirectory(std::string directory);
+    // The font file of a face (other text renderers, the GUI layer, open it themselves).
+    static std::string FilePath(EFontFace face);
     // Opens SDL_ttf on first use. Null when the font file is missing (logged once per face).
     static TTF_Font* Get(EFontFace face, int pixelSize);
     static bool HasGlyph(EFontFace face, uint32_t codePoint);

@@ -1,5 +1,7 @@
 #include "Engine/Render/Renderer.h"
 
+#include "Engine/Core/Time.h"
+#include "Engine/Gui/GuiLayer.h"
 #include "Engine/Render/NullRenderBackend.h"
 #include "Engine/Render/SpriteAtlas.h"
 #include "Engine/Render/TextCache.h"
@@ -25,6 +27,8 @@ struct RendererState
     int presentedWidth = 0;
     int presentedHeight = 0;
     bool stale = true;
+    // The GUI was drawn over the last frame: the frame after it closes is drawn anew.
+    bool guiShown = false;
 };
 
 RendererState& State()
@@ -118,15 +122,19 @@ bool Renderer::EndFrame()
     IRenderBackend& backend = Backend();
     const int width = backend.Width();
     const int height = backend.Height();
-    const bool still = !state.stale && state.screenshot.empty() && width == state.presentedWidth &&
-                       height == state.presentedHeight && state.clear == state.presentedClear &&
-                       state.frame.SameAs(state.presented);
+    const bool gui = GuiLayer::AnyOpen();
+    const bool still = !gui && !state.guiShown && !state.stale && state.screenshot.empty() &&
+                       width == state.presentedWidth && height == state.presentedHeight &&
+                       state.clear == state.presentedClear && state.frame.SameAs(state.presented);
     if (still)
     {
         ++state.framesKept;
         return true;
     }
     backend.Draw(state.frame, state.clear);
+    if (gui)
+        GuiLayer::RenderPass(backend, Time::UnscaledDeltaTime());
+    state.guiShown = gui;
     bool ok = true;
     if (!state.screenshot.empty())
     {
