@@ -133,6 +133,8 @@ void InstallHooks()
         },
     });
     TileGamePlay::LevelController::InstallHooks();
+    TileGamePlay::LevelController::SetLevelStartListener([]
+                                                         { CheatController::Instance().ShowLevelWindow(); });
     InstallCommonViewHooks();
     RateView::InstallHooks();
     RewardThemes::InstallThemeManager();

@@ -2,23 +2,70 @@
 
 #include "Vorn.Runtime/Utils/Singleton.h"
 
-// The developer tools' entry points the game calls. Each does nothing unless developer mode is on;
-// the log viewer, the cheat menu and its windows come with the developer tools, so in developer
-// mode they say so once.
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CheatTask;
+class CheatWindowUIBase;
+
+namespace VornFramework
+{
+class CheatWindowData;
+class ICheatCategory;
+} // namespace VornFramework
+
+// The developer tools' entry points the game calls, and the registry of the cheat windows: each
+// window holds its categories, each category its titled rows. Everything does nothing unless
+// developer mode is on.
 class CheatController : public Vorn::Singleton<CheatController>
 {
 public:
+    static constexpr const char* MainWindowName = "Main";
+    static constexpr const char* LevelWindowName = "Level";
+
+    ~CheatController() override;
+
     void InitLogReporter();
+    // Builds the six categories of the Main window, once per process.
     void Initialize();
+    void ShowMainWindow();
     void ShowLevelWindow();
+    // Opens "Main" or "Level" unless it is open already; any other name does nothing.
+    void ShowWindow(const std::string& windowName);
+    // Asked inside a control's action, the window goes once that action has returned.
+    void CloseWindow(const std::string& windowName);
+    // The view of an open window, or null.
+    std::shared_ptr<CheatWindowUIBase> GetOpenWindow(const std::string& windowName) const;
+
+    CheatTask& AddMainTask(const std::string& category, const std::string& taskTitle);
+    CheatTask& AddTask(const std::string& windowName, const std::string& category,
+                       const std::string& taskTitle);
+    VornFramework::CheatWindowData& GetWindow(const std::string& windowName);
+
+    // Runs a control's action inside a guard that logs what it throws; whatever the action
+    // deferred (a close, a rebuild, a category switch) runs after it has returned.
+    void RunAction(const std::function<void()>& action);
+    // Runs now, or after the running action when there is one.
+    void Defer(std::function<void()> work);
 
     bool IsLogReporterCreated() const { return _logReporterCreated; }
     bool IsInitialized() const { return _initialized; }
 
 private:
     friend class Vorn::Singleton<CheatController>;
-    CheatController() = default;
+    CheatController();
+
+    void RunDeferred();
 
     bool _logReporterCreated = false;
     bool _initialized = false;
+    int _actionDepth = 0;
+    std::deque<std::function<void()>> _deferred;
+    std::map<std::string, std::unique_ptr<VornFramework::CheatWindowData>> _windowDict;
+    std::map<std::string, std::shared_ptr<CheatWindowUIBase>> _windowPanelDict;
+    std::vector<std::unique_ptr<VornFramework::ICheatCategory>> _categories;
 };

@@ -69,7 +69,8 @@ void VornSDKService::InitService(std::function<void()> onFirebaseReady)
     Subscribe();
 
     const bool developer = SDKCheatFlag();
-    if (!developer)
+    // In developer mode the cheat menu's log switch, kept across the restart it asks for.
+    if (!developer || Engine::PreferenceStore::Default().GetInt(CheatLogOffKey, 0) == 1)
         Engine::Debug::SetEnabled(false);
 
     Vorn::RemoteDefaults defaults = GetDefaultRemoteData();

@@ -38,6 +38,8 @@ public:
     static bool SDKCheatFlag();
     static void SetSDKCheatFlag(bool enabled);
     static bool IsCheatEnabled() { return SDKCheatFlag(); }
+    // 1 while the cheat menu has switched the engine log off (developer mode only).
+    static constexpr const char* CheatLogOffKey = "cheat_log_off";
     static void SetCheatFlag(bool enabled) { SetSDKCheatFlag(enabled); }
 
     // The game's remote-config defaults.

@@ -217,6 +217,17 @@ void LevelController::LevelStart()
     AppAnalytics::LevelStart(LevelData.GetLevelAnalyticsConfigInfo(), ELevelType::main, LevelName(), Level,
                              LevelStatistics::BoardArrangeDuration, LevelStatistics::BoardArrangeTimes,
                              player->CurrentLevelPlayCount(), isRestart);
+    if (const auto& listener = _levelStartListener)
+    {
+        try
+        {
+            listener();
+        }
+        catch (const std::exception& e)
+        {
+            Vorn::Log::E(TAG, "the level start listener failed: {0}", e.what());
+        }
+    }
 }
 
 void LevelController::LevelSuccess()

@@ -43,6 +43,11 @@ public:
 
     // The level loader's hooks (set-up and slide-in) point here.
     static void InstallHooks();
+    // Run at every level start; App points it at the developer tools' Level window.
+    static void SetLevelStartListener(std::function<void()> listener)
+    {
+        _levelStartListener = std::move(listener);
+    }
 
     VornFramework::ELevelType LevelType = VornFramework::ELevelType::main;
     int32_t Level = 0;
@@ -84,6 +89,7 @@ public:
     void GoHome();
 
 private:
+    static inline std::function<void()> _levelStartListener;
     friend class Vorn::Singleton<LevelController>;
     LevelController() = default;
 

@@ -9,6 +9,6 @@ namespace TileGamePlay
 struct MainCategory_GameInfo
 {
     static inline bool IsOpenTileCheat = false;
-    static inline ETileCategory CheatTileCategory = ETileCategory::Fruit;
+    static inline ETileCategory CheatTileCategory = ETileCategory::None;
 };
 } // namespace TileGamePlay

@@ -2,6 +2,7 @@
 #include "Views/Setting/SettingView.h"
 
 #include "Cheat/CheatController.h"
+#include "Cheat/CheatWindowData.h"
 #include "Cheat/FPSShow.h"
 #include "Cheat/UIRaycastShow.h"
 #include "Engine/Render/Renderer.h"
@@ -134,7 +135,10 @@ TEST_F(SettingViewTest, ReachingTheThresholdAgainShowsTheToastAgainButBuildsTheT
         EXPECT_TRUE(CheatController::Instance().IsInitialized());
         EXPECT_TRUE(CheatController::Instance().IsLogReporterCreated());
     }
-    EXPECT_EQ(log.CountContaining("the cheat menu \"CheatRoot\" comes with the developer tools"), 1u);
+    const auto* timeRows =
+        CheatController::Instance().GetWindow(CheatController::MainWindowName).GetCategoryContent("Time");
+    ASSERT_NE(timeRows, nullptr);
+    EXPECT_EQ(timeRows->Count(), 8u) << "the menu's rows are built once";
     EXPECT_EQ(Engine::PreferenceStore::Default().GetInt(VornSDKService::kCheatFlagKey, 0), 1)
         << "developer mode stays on across launches";
     VornSDKService::SetCheatFlag(false);

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CheatTask;
+
+namespace VornFramework
+{
+class CheatWindowData;
+}
+
+// A cheat window on screen: its category bar, the selected category and its close button. The
+// window remembers per name, for the run, the category last chosen, so a reopened window
+// returns to it.
+class CheatWindowUIBase : public std::enable_shared_from_this<CheatWindowUIBase>
+{
+public:
+    struct Color
+    {
+        float r, g, b, a;
+    };
+    static constexpr Color COLOR_CATEGORY_LIGHT{186.0F / 255.0F, 252.0F / 255.0F, 1.0F, 1.0F};
+    static constexpr Color COLOR_CATEGORY_DARK{39.0F / 255.0F, 201.0F / 255.0F, 1.0F, 1.0F};
+
+    virtual ~CheatWindowUIBase() = default;
+
+    virtual void InitWindow(const std::string& windowName);
+    void SetCategory(const std::string& category);
+    virtual void RefreshCurrentCategory() {}
+    void RefreshCategoryButton();
+
+    // A press of a category button or of the close button: its effect waits until the press
+    // has returned.
+    void ClickCategory(const std::string& category);
+    void ClickClose();
+
+    const std::string& CurrentWindow() const { return _currentWindow; }
+    const std::string& CurrentCategory() const { return _currentCategory; }
+    VornFramework::CheatWindowData* WindowData() const { return _cheatWindowData; }
+    // The category buttons in bar order, with their colour.
+    const std::vector<std::pair<std::string, Color>>& CategoryButtons() const { return _categoryButtons; }
+
+    static void ForgetSavedCategories() { sCategorySave.clear(); }
+
+protected:
+    VornFramework::CheatWindowData* _cheatWindowData = nullptr;
+
+private:
+    static inline std::map<std::string, std::string> sCategorySave;
+
+    std::string _currentWindow;
+    std::string _currentCategory;
+    bool _categoryChosen = false;
+    std::vector<std::pair<std::string, Color>> _categoryButtons;
+};
+
+namespace VornFramework
+{
+// The Main window: the rows of the selected category, each bound while it is shown.
+class MainWindowUI : public CheatWindowUIBase
+{
+public:
+    ~MainWindowUI() override;
+    void RefreshCurrentCategory() override;
+    const std::vector<std::shared_ptr<::CheatTask>>& ShownTasks() const { return _taskGoList; }
+    // The shown row with this title, or null.
+    ::CheatTask* FindTask(const std::string& title) const;
+
+private:
+    void ClearRows();
+
+    std::vector<std::shared_ptr<::CheatTask>> _taskGoList;
+};
+
+// The Level window: the auto-match button during a level.
+class LevelWindow : public CheatWindowUIBase
+{
+public:
+    void ClickAutoMatch();
+};
+} // namespace VornFramework
