@@ -17,6 +17,7 @@
 #include "Features/Rate/RateViewComponents.h"
 #include "GameData/Cloud/FirebaseUtil.h"
 #include "GameData/Config/GameConfiguration.h"
+#include "GameData/IAP/GamePurchases.h"
 #include "GameData/ILUtil.h"
 #include "GameData/Player/GameGlobalData.h"
 #include "GameData/Player/PlayerDataVersionHandler.h"
@@ -26,6 +27,8 @@
 #include "GameServices/GameServiceHooks.h"
 #include "GameServices/VornSDKService.h"
 #include "Platform/Ads/AdsPlatform.h"
+#include "Platform/Billing/BillingPlatform.h"
+#include "Platform/Billing/LocalTestStore.h"
 #include "Platform/CloudStore/CloudAuthSession.h"
 #include "Platform/CloudStore/CloudPlatform.h"
 #include "Platform/CloudStore/HttpCloudDocumentStore.h"
@@ -38,6 +41,7 @@
 #include "Views/Reward/RewardThemes.h"
 #include "Views/Setting/SettingView.h"
 #include "Views/Splash/SplashView.h"
+#include "Views/Store/StoreComponents.h"
 #include "Views/Theme/ThemeManager.h"
 #include "Views/Theme/ThemeViewComponents.h"
 #include "Vorn.Ads.Max/MaxAdManager.h"
@@ -91,6 +95,7 @@ void RegisterComponents()
     RegisterThemeComponents();
     RegisterEventViewComponents();
     RegisterRateComponents();
+    RegisterStoreComponents();
     TileGamePlay::RegisterLevelComponents();
 }
 
@@ -117,6 +122,14 @@ void UseContentHost(const Engine::LaunchOptions& options)
     Platform::CloudPlatform::SetDocumentStore(std::move(store));
 }
 
+// The local test store keeps its purchases where the command line says.
+void UseStoreFile(const Engine::LaunchOptions& options)
+{
+    if (!options.storeFile.empty())
+        Platform::BillingPlatform::SetStore(std::make_shared<Platform::LocalTestStore>(
+            Platform::LocalTestStore::DefaultOptions(options.storeFile)));
+}
+
 // What the lower layers read of the game above them.
 void InstallHooks()
 {
@@ -135,6 +148,7 @@ void InstallHooks()
     TileGamePlay::LevelController::InstallHooks();
     TileGamePlay::LevelController::SetLevelStartListener([]
                                                          { CheatController::Instance().ShowLevelWindow(); });
+    VornFramework::GamePurchases::Install();
     InstallCommonViewHooks();
     RateView::InstallHooks();
     RewardThemes::InstallThemeManager();
@@ -182,6 +196,7 @@ bool GameBoot::Start(const Engine::LaunchOptions& options)
     RegisterComponents();
     StartAudio(options.headless);
     UseContentHost(options);
+    UseStoreFile(options);
     InstallHooks();
     LoadFirstScene();
     return VornFramework::GameLaunch::StartUp();
@@ -204,6 +219,7 @@ void GameBoot::Shutdown()
     // A new run in the same process (the tests) starts the SDK and the launch afresh.
     VornFramework::VornSDKService::Instance().Reset();
     Vorn::VornSDK::Reset();
+    Platform::BillingPlatform::Reset();
     Vorn::ServerConst::Reset();
     Vorn::ZEBConfig::ClearMemory();
     VornFramework::GameLaunchProgress::Reset();

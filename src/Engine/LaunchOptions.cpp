@@ -64,6 +64,11 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
             if (!value(options.contentHost))
                 return fail("--content-host needs a URL");
         }
+        else if (arg == "--store-file")
+        {
+            if (!value(options.storeFile))
+                return fail("--store-file needs a file name");
+        }
         else
             return fail("unknown option \"" + std::string(arg) + "\"");
     }
@@ -73,7 +78,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
 const char* LaunchOptions::Usage()
 {
     return "usage: quorvelantix [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] "
-           "[--content-host URL] [--help]";
+           "[--content-host URL] [--store-file FILE] [--help]";
 }
 
 const LaunchOptions& LaunchOptions::Current()

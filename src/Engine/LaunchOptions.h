@@ -11,6 +11,7 @@ namespace Engine
 //   --data-dir DIR      the persistent data folder
 //   --screenshot FILE   save the last frame as PNG (headless too, drawn offscreen)
 //   --content-host URL  the content server to download from
+//   --store-file FILE   the local test store's purchases (kept outside the data folder)
 //   --help              print the usage and stop
 struct LaunchOptions
 {
@@ -20,6 +21,7 @@ struct LaunchOptions
     std::string dataDir;
     std::string screenshot;
     std::string contentHost;
+    std::string storeFile;
 
     // Nothing (with the reason in error) for an unknown option or a missing or bad value.
     static std::optional<LaunchOptions> Parse(int argc, const char* const* argv,

@@ -52,8 +52,10 @@ void AppAnalyticsContext::CheckNotificationOnLevelEnd(int level)
     VornSDKService::CheckNotificationOnLevelEnd(level);
 }
 
-// The facade's ad-free switch comes with its ad calls; until then there is nothing to set.
-void AppAnalyticsContext::SetSdkBuyNoAds(bool) {}
+void AppAnalyticsContext::SetSdkBuyNoAds(bool value)
+{
+    VornSDKService::SetBuyNoAds(value);
+}
 
 std::string AppAnalyticsContext::SdkDeviceId()
 {

@@ -22,4 +22,23 @@ const GameServiceHooks::Hooks& GameServiceHooks::Get()
 {
     return Current();
 }
+
+namespace
+{
+GameServiceHooks::PurchaseHooks& CurrentPurchases()
+{
+    static GameServiceHooks::PurchaseHooks hooks;
+    return hooks;
+}
+} // namespace
+
+void GameServiceHooks::InstallPurchases(PurchaseHooks hooks)
+{
+    CurrentPurchases() = std::move(hooks);
+}
+
+const GameServiceHooks::PurchaseHooks& GameServiceHooks::Purchases()
+{
+    return CurrentPurchases();
+}
 } // namespace VornFramework

@@ -6,6 +6,11 @@
 #include <functional>
 #include <optional>
 
+namespace Vorn
+{
+class ProductInfo;
+}
+
 namespace VornFramework
 {
 // What the game service needs of the game data above it, installed by App at start-up: the
@@ -24,5 +29,18 @@ public:
 
     static void Install(Hooks hooks);
     static const Hooks& Get();
+
+    // What a purchase changes in the game: the product table taken when purchases start, a
+    // completed purchase credited (money paid, rewards or the ad-free pass, payer and bought
+    // flags), the ad-free pass given back by a restore, and the failure toast.
+    struct PurchaseHooks
+    {
+        std::function<void()> takeProductTable;
+        std::function<void(const Vorn::ProductInfo&)> creditPurchase;
+        std::function<void()> applyAdFree;
+        std::function<void()> showBuyFailTip;
+    };
+    static void InstallPurchases(PurchaseHooks hooks);
+    static const PurchaseHooks& Purchases();
 };
 } // namespace VornFramework

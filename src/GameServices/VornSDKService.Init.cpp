@@ -167,6 +167,14 @@ void VornSDKService::Subscribe()
     LogAdEvent(off, Callbacks::Ads::OnRewardADFailed);
     Hear(off, Callbacks::Remote::OnRemoteFetchComplete,
          [this](bool success) { OnRemoteFetchComplete(success); });
+    Hear(off, Callbacks::IAP::OnIAPInitStart, &VornSDKService::OnIAPInitStart);
+    Hear(off, Callbacks::IAP::OnIAPInitComplete,
+         [](bool success)
+         { SdkInfo(std::string("[VornCallback][OnIAPInitComplete] success:") + Bool(success)); });
+    Hear(off, Callbacks::IAP::OnPurchaseStart, &VornSDKService::OnPurchaseStart);
+    Hear(off, Callbacks::IAP::OnPurchaseEnd, &VornSDKService::OnPurchaseEnd);
+    Hear(off, Callbacks::IAP::OnPurchaseFailed, &VornSDKService::OnPurchaseFailed);
+    Hear(off, Callbacks::IAP::OnIAPRestored, &VornSDKService::OnIAPRestored);
 }
 
 void VornSDKService::OnFirebaseReady(bool success)

@@ -3,6 +3,7 @@
 #include "Engine/Debug.h"
 #include "GameServices/AppAnalyticsContext.h"
 #include "Vorn.Runtime/Log/SafeFormat.h"
+#include "VornSDK/VornSDK.h"
 #include "VornSDK/VornSDKAnalytics.h"
 
 #include <algorithm>
@@ -128,10 +129,8 @@ void VornSDKService::SetTotalCoins(int value)
     VornSDKAnalytics::SetUserCoin(value);
 }
 
-// The facade's ad-free switch (VornSDK::SetBuyNoAds) comes with its ad calls; until it is there
-// the ad-free state reaches the SDK only through AppAnalytics::SetBuyNoAds.
 void VornSDKService::SetBuyNoAds(bool value)
 {
-    Engine::Debug::Log(std::string("[Game][SDK] --- SetBuyNoAds: ") + (value ? "True" : "False"));
+    Vorn::VornSDK::SetBuyNoAds(value);
 }
 } // namespace VornFramework

@@ -2,7 +2,9 @@
 
 #include "GameServices/TransactionMethod.h"
 #include "Vorn.Runtime/Analytics/EventData.h"
+#include "Vorn.Runtime/IAP/ProductInfo.h"
 #include "Vorn.Runtime/RemoteConfig/RemoteDefaults.h"
+#include "Vorn.Runtime/Utils/HubEvent.h"
 #include "Vorn.Runtime/Utils/Singleton.h"
 
 #include <cstdint>
@@ -84,6 +86,30 @@ public:
     static void SetIapCoins(int value);
     static void SetTotalCoins(int value);
     static void SetBuyNoAds(bool value);
+
+    // ---- Purchases, prices and the store's reports (VornSDKService.Purchases.cpp) ----
+
+    static constexpr const char* kAdFreeProductName = "iap_noads_699";
+    // Each purchase after the game has credited it; the store screen listens.
+    static inline Vorn::HubEvent<const Vorn::ProductInfo&> OnIAPSuccessEvent{"OnIAPSuccessEvent", "Game"};
+
+    static bool IsNeedRestoreButton();
+    // "$0" / "USD" / 0 when the name is empty or the SDK knows no such product.
+    static std::string GetProductPriceString(const std::string& productName);
+    static std::string GetProductCurrencyCode(const std::string& productName);
+    static double GetProductPrice(const std::string& productName);
+    static void OnStoreViewOpen();
+    static void OnStoreViewClose(const std::string& productId);
+    static void IAPBuyFailTip();
+
+    // The SDK's purchase events as InitService subscribes them: the loading view, the crediting
+    // of a completed purchase (through the game's purchase hooks), the failure toast and the
+    // ad-free pass given back by a restore.
+    static void OnIAPInitStart();
+    static void OnPurchaseStart(const std::string& productName);
+    static void OnPurchaseEnd(const std::string& productName, bool success);
+    static void OnPurchaseFailed(const std::string& productName, const std::string& reason);
+    static void OnIAPRestored(bool success, const std::string& msg);
 
 private:
     friend class Vorn::Singleton<VornSDKService>;

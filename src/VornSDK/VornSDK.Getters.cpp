@@ -7,6 +7,7 @@
 #include "Vorn.Runtime/Identity/ZEBConfig.h"
 #include "Vorn.Runtime/Settings/VornServicesConfig.h"
 #include "Vorn.Runtime/Settings/VornSettings.h"
+#include "VornSDK/VornIAP.h"
 #include "VornSDK/VornSDKModel.h"
 
 #include <utility>
@@ -194,8 +195,9 @@ void VornSDK::SetAppBundleId(std::string bundleId)
 void VornSDK::ClearData()
 {
     Model().ClearData();
-    // The purchase records are the store's; they come with it.
-    LogI("--- ClearData: no purchase records to clear");
+    // The store keeps what the player owns; a restore hands it back.
+    if (VornIAP::InstanceExists())
+        VornIAP::Instance().ClearData();
     Engine::PreferenceStore& store = Engine::PreferenceStore::Default();
     store.DeleteAll();
     store.Flush();

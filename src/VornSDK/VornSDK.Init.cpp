@@ -276,8 +276,13 @@ void VornSDK::InitAllVornServices()
         TryStep([&] { ApplyServices(*ServicesConfig()); }, "--- ERROR on apply services: ");
     }
     if (useIAP)
-        TryStep([] { LogI("#4.3 --- Start IAP: purchases come with the store ---"); },
-                "--- ERROR on useIAP: ");
+        TryStep(
+            []
+            {
+                LogI("#4.3 --- Start IAP ---");
+                InitIAP(UID(), ServicesConfig() ? ServicesConfig()->AppBundleId() : AppBundleId(), IDFV());
+            },
+            "--- ERROR on useIAP: ");
     if (!_initConfig.UseCustomConsent)
     {
         LogI("#4.6 --- Start Consent Flow ---");
@@ -502,6 +507,7 @@ void VornSDK::Reset()
     SetIsServiceReady(false);
     SetServicesConfig(std::nullopt);
     SetRemoteConfigManager(nullptr);
+    ResetPurchases();
     Detail::CoreServices::Reset();
     ResetAds();
     if (g_instance)

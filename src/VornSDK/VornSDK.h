@@ -5,6 +5,8 @@
 #include "Engine/Core/Routine.h"
 #include "Platform/CloudStore/CloudUser.h"
 #include "Vorn.Ads/AdMediationProfile.h"
+#include "Vorn.Runtime/IAP/ProductInfo.h"
+#include "Vorn.Runtime/IAP/ProductSetting.h"
 #include "Vorn.Runtime/RemoteConfig/VornConfigValue.h"
 #include "Vorn.Runtime/Settings/AdsInitSpec.h"
 #include "Vorn.Runtime/Settings/VornAppVersion.h"
@@ -290,6 +292,44 @@ public:
     // Back to a process whose ad service never started: not ready, no pending banner request,
     // the ad service without adapter and subscribers (a new run, tests).
     static void ResetAds();
+
+    // ---- Purchases (VornSDK.IAP.cpp) ----
+    // Reports and the result callback come on the main thread.
+
+    using PurchaseCallback = std::function<void(const std::string& productName, bool success)>;
+    static constexpr const char* BuyFail_PurchasingUnavailable = "PurchasingUnavailable";
+    static constexpr const char* BuyFail_Pending = "ExistingPurchasePending";
+    static constexpr const char* BuyFail_ProductUnavailable = "ProductUnavailable";
+    static constexpr const char* BuyFail_SignatureInvalid = "SignatureInvalid";
+    static constexpr const char* BuyFail_UserCancelled = "UserCancelled";
+    static constexpr const char* BuyFail_PaymentDeclined = "PaymentDeclined";
+    static constexpr const char* BuyFail_DuplicateTransaction = "DuplicateTransaction";
+    static constexpr const char* BuyFail_Unknown = "Unknown";
+
+    static bool IsIAPReady();
+    static void InitIAP(const std::string& uid, const std::string& bundleId, const std::string& idfv);
+    static bool CheckIAPReady();
+    // The callback hears this purchase's end once (false at once when purchases are not ready).
+    static void Purchase(const std::string& productName, PurchaseCallback purchaseCallback);
+    static void Purchase(const std::string& productName, const std::string& category,
+                         PurchaseCallback purchaseCallback);
+    // False, with nothing asked, for an id no product has or before purchases are ready.
+    static bool PurchaseById(const std::string& productId, const std::string& category,
+                             PurchaseCallback purchaseCallback);
+    // A given callback stays subscribed to every later restore result.
+    static void Restore(std::function<void(bool, const std::string&)> restoreCallback);
+    static const ProductInfo* GetProductInfo(const std::string& productName);
+    static const ProductInfo* GetProductInfoById(const std::string& productId);
+    static std::vector<const ProductInfo*> GetAllProductInfos();
+    static std::string GetProductLocalizedPriceString(const std::string& productName);
+    // The store holds a receipt for the product that checks out (an owned ad-free pass).
+    static bool HasVerifiedReceipt(const std::string& productName);
+    static std::optional<ProductSetting> GetProductSetting(const std::string& productName);
+    static std::optional<ProductSetting> GetProductSettingById(const std::string& productId);
+    static std::string TryGetFirstProductId();
+    static std::string TryGetCurrentProductId();
+    // Purchases back to their start: not ready, no callback, no service (Reset, tests).
+    static void ResetPurchases();
 
 protected:
     void Update() override;

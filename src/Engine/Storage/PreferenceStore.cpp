@@ -9,6 +9,7 @@
 #include <memory>
 #include <sqlite3.h>
 #include <system_error>
+#include <utility>
 
 namespace Engine
 {
@@ -187,12 +188,41 @@ bool PreferenceStore::IsPersistent() const
     return _db != nullptr;
 }
 
+PreferenceStore::FlushDeferral::FlushDeferral(PreferenceStore& store) : _store(&store)
+{
+    std::lock_guard lock(store._mutex);
+    ++store._deferrals;
+}
+
+PreferenceStore::FlushDeferral::FlushDeferral(FlushDeferral&& other) noexcept
+    : _store(std::exchange(other._store, nullptr))
+{
+}
+
+PreferenceStore::FlushDeferral::~FlushDeferral()
+{
+    Commit();
+}
+
+bool PreferenceStore::FlushDeferral::Commit()
+{
+    PreferenceStore* store = std::exchange(_store, nullptr);
+    if (store == nullptr)
+        return true;
+    {
+        std::lock_guard lock(store->_mutex);
+        if (--store->_deferrals > 0)
+            return store->_db != nullptr;
+    }
+    return store->Flush();
+}
+
 bool PreferenceStore::Flush()
 {
     std::lock_guard lock(_mutex);
     if (_db == nullptr)
         return false;
-    if (_pending.empty() && !_pendingDeleteAll)
+    if (_deferrals > 0 || (_pending.empty() && !_pendingDeleteAll))
         return true;
     std::string error;
     int rc = WritePending(error);

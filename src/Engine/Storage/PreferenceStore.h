@@ -58,8 +58,30 @@ public:
     void DeleteAll();
 
     // Commits everything pending; true when it is in the database (also when nothing was
-    // pending). On failure the changes stay pending for the next Flush.
+    // pending). On failure the changes stay pending for the next Flush. While a deferral is
+    // held the changes stay pending and Flush returns true: the deferral commits them.
     bool Flush();
+
+    // Holds back every Flush, from any thread, until released: the changes made meanwhile reach
+    // the database in one transaction or not at all, whoever else asks for a flush in between.
+    // Releasing the last one flushes.
+    class FlushDeferral
+    {
+    public:
+        FlushDeferral() = default;
+        explicit FlushDeferral(PreferenceStore& store);
+        FlushDeferral(FlushDeferral&& other) noexcept;
+        FlushDeferral& operator=(FlushDeferral&&) = delete;
+        FlushDeferral(const FlushDeferral&) = delete;
+        ~FlushDeferral();
+        // Releases early; true when what is pending is in the database (also while another
+        // deferral still holds the flush back: false then means the store has no database).
+        bool Commit();
+
+    private:
+        PreferenceStore* _store = nullptr;
+    };
+    [[nodiscard]] FlushDeferral DeferFlushes() { return FlushDeferral(*this); }
 
     // False when the store runs in memory only.
     bool IsPersistent() const;
@@ -87,5 +109,6 @@ private:
     // nullopt marks a delete.
     std::map<std::string, std::optional<Value>, std::less<>> _pending;
     bool _pendingDeleteAll = false;
+    int _deferrals = 0;
 };
 } // namespace Engine

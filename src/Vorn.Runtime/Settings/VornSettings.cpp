@@ -100,6 +100,7 @@ std::optional<VornSettings> VornSettings::Parse(std::string_view json)
         ReadMember(document, "ADSetting", settings.ADSetting);
         ReadMember(document, "AdjustSetting", settings.AdjustSetting);
         ReadMember(document, "Products", settings.Products);
+        ReadMember(document, "ReceiptPublicKey", settings.ReceiptPublicKey);
     }
     catch (const nlohmann::json::exception& e)
     {

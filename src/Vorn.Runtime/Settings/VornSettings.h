@@ -93,6 +93,9 @@ public:
     Vorn::ADSetting ADSetting;
     Vorn::AdjustSetting AdjustSetting;
     std::vector<ProductSetting> Products;
+    // The public half of the store's receipt signing key (base64 of its DER form): a purchase is
+    // granted only with a receipt it verifies.
+    std::string ReceiptPublicKey;
 
     // The asset, loaded from the packaged resources on first use. Without a readable asset the
     // class defaults stand (logged once).

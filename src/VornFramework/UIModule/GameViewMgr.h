@@ -96,6 +96,12 @@ public:
         if (ViewBase* view = Loaded(ViewTypeOf<T>()))
             view->Close();
     }
+    // CloseView for a view of a higher layer, by its registry name.
+    void CloseViewByName(const std::string& viewType)
+    {
+        if (ViewBase* view = Loaded(viewType))
+            view->Close();
+    }
     template <class T> T* GetView() const { return dynamic_cast<T*>(Loaded(ViewTypeOf<T>())); }
     template <class T> bool IsViewShow() const
     {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using Engine::PreferenceStore;
@@ -113,6 +114,35 @@ TEST(PreferenceStoreTest, DestructorFlushesPendingChanges)
         store.SetInt("_rushLevel", 3);
     }
     EXPECT_EQ(PreferenceStore(dir / "prefs.db").GetInt("_rushLevel"), 3);
+}
+
+// What is set under a deferral reaches the database in one transaction: a flush asked for from
+// another thread meanwhile commits nothing, the last release commits everything.
+TEST(PreferenceStoreTest, DeferredFlushesCommitOnlyAtTheLastRelease)
+{
+    TempDir dir;
+    auto file = dir / "prefs.db";
+    PreferenceStore store(file);
+    {
+        auto outer = store.DeferFlushes();
+        store.SetInt("granted", 1);
+        {
+            auto inner = store.DeferFlushes();
+            std::thread([&] { EXPECT_TRUE(store.Flush()); }).join();
+            store.SetInt("mark", 1);
+            EXPECT_TRUE(inner.Commit());
+        }
+        EXPECT_FALSE(PreferenceStore(file).HasKey("granted"));
+        EXPECT_TRUE(store.HasKey("mark"));
+        EXPECT_TRUE(outer.Commit());
+        EXPECT_TRUE(outer.Commit()); // a released deferral changes nothing
+    }
+    PreferenceStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("granted"), 1);
+    EXPECT_EQ(reopened.GetInt("mark"), 1);
+    store.SetInt("later", 2);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(PreferenceStore(file).GetInt("later"), 2);
 }
 
 // A writer killed at any point, or exiting without flushing, leaves the last flushed state: the
