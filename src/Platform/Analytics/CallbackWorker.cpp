@@ -7,16 +7,24 @@
 
 namespace Platform
 {
-CallbackWorker::CallbackWorker() : _thread([this] { Run(); }) {}
+CallbackWorker::CallbackWorker() : _thread([state = _state] { Run(state); }) {}
 
 CallbackWorker::~CallbackWorker()
 {
+    const bool ownThread = _thread.get_id() == std::this_thread::get_id();
+    std::deque<std::function<void()>> dropped;
     {
-        std::lock_guard lock(_mutex);
-        _stopping = true;
+        std::lock_guard lock(_state->mutex);
+        _state->stopping = true;
+        // Jobs still queued belong to the owner being destroyed by the running one.
+        if (ownThread)
+            dropped.swap(_state->jobs);
     }
-    _wake.notify_all();
-    _thread.join();
+    _state->wake.notify_all();
+    if (ownThread)
+        _thread.detach();
+    else
+        _thread.join();
 }
 
 void CallbackWorker::Post(std::function<void()> job)
@@ -24,24 +32,24 @@ void CallbackWorker::Post(std::function<void()> job)
     if (!job)
         return;
     {
-        std::lock_guard lock(_mutex);
-        _jobs.push_back(std::move(job));
+        std::lock_guard lock(_state->mutex);
+        _state->jobs.push_back(std::move(job));
     }
-    _wake.notify_one();
+    _state->wake.notify_one();
 }
 
-void CallbackWorker::Run()
+void CallbackWorker::Run(const std::shared_ptr<State>& state)
 {
     for (;;)
     {
         std::function<void()> job;
         {
-            std::unique_lock lock(_mutex);
-            _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
-            if (_jobs.empty())
+            std::unique_lock lock(state->mutex);
+            state->wake.wait(lock, [&] { return state->stopping || !state->jobs.empty(); });
+            if (state->jobs.empty())
                 return;
-            job = std::move(_jobs.front());
-            _jobs.pop_front();
+            job = std::move(state->jobs.front());
+            state->jobs.pop_front();
         }
         try
         {

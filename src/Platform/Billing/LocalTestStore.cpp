@@ -27,6 +27,14 @@ int64_t NowMs()
         .count();
 }
 
+// What the store knows of an id it was not configured with: nothing but the id.
+StoreProduct UnknownProduct(const std::string& id)
+{
+    StoreProduct product;
+    product.definition.id = id;
+    return product;
+}
+
 std::string StoreIdOf(const ProductDefinition& definition)
 {
     auto it = definition.storeIds.find(kGooglePlayStore);
@@ -179,7 +187,7 @@ void LocalTestStore::InitiatePurchase(const std::string& productId)
     {
         std::lock_guard lock(_mutex);
         const ProductDefinition* definition = Definition(productId);
-        product = definition ? ProductOf(*definition) : StoreProduct{{productId}};
+        product = definition ? ProductOf(*definition) : UnknownProduct(productId);
         if (!_initialized)
             refusal = PurchaseFailureReason::PurchasingUnavailable;
         else if (!product.availableToPurchase)
@@ -253,7 +261,7 @@ void LocalTestStore::Settle(const std::string& productId, const Answer& answer)
         std::lock_guard lock(_mutex);
         _awaiting.clear();
         const ProductDefinition* definition = Definition(productId);
-        product = definition ? ProductOf(*definition) : StoreProduct{{productId}};
+        product = definition ? ProductOf(*definition) : UnknownProduct(productId);
         const bool pending = answer.outcome == "pending";
         if (answer.outcome == "success" || pending)
         {
@@ -466,9 +474,7 @@ void ScriptedTestStore::SetConfirmsLost(bool lost)
 
 void ScriptedTestStore::SendPurchaseFailed(const std::string& productId, PurchaseFailureReason reason)
 {
-    StoreProduct product;
-    product.definition.id = productId;
-    Fail(product, reason);
+    Fail(UnknownProduct(productId), reason);
 }
 
 std::optional<LocalTestStore::Answer> ScriptedTestStore::ScriptedAnswer()

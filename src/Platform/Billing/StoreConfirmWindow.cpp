@@ -1,16 +1,28 @@
 #include "Platform/Billing/StoreConfirmWindow.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Handle.h"
 #include "Platform/Device/DesktopDialog.h"
 
 #include <utility>
 
 namespace Platform
 {
+namespace
+{
+Engine::Handle<Engine::GameObject> gCurrent;
+} // namespace
+
+Engine::GameObject* StoreConfirmWindow::Current()
+{
+    return gCurrent.Get();
+}
+
 void StoreConfirmWindow::Show(const std::string& title, const std::string& price,
                               std::function<void(bool buy)> onAnswer)
 {
     Engine::GameObject* root = DesktopDialog::Open("StoreConfirmWindow");
+    gCurrent = root->GetHandle();
     Engine::GameObject* panel = DesktopDialog::Panel(root, {0.08f, 0.34f}, {0.92f, 0.66f});
     DesktopDialog::Label(panel, {0.04f, 0.78f}, {0.96f, 0.96f}, "Test store", 36, {0.4f, 0.4f, 0.4f, 1});
     DesktopDialog::Label(panel, {0.04f, 0.56f}, {0.96f, 0.78f}, title, 52, Engine::Color::Black());

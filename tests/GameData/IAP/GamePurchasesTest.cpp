@@ -258,10 +258,9 @@ TEST(ProductDataTest, PackagedProductListsAgree)
         ASSERT_NE(it, sold.end());
         EXPECT_DOUBLE_EQ((*it)["price"].get<double>(), row.Price);
         adFree += row.IsRemoveAD() ? 1 : 0;
-        if (row.IsRemoveAD())
-            EXPECT_EQ(row.Name, VornSDKService::kAdFreeProductName);
-        if (!row.IsRemoveAD())
-            EXPECT_FALSE(row.Rewards.empty());
+        // The ad-free row is the one the restore looks for; every other row grants something.
+        EXPECT_EQ(row.IsRemoveAD(), row.Name == VornSDKService::kAdFreeProductName);
+        EXPECT_EQ(row.IsRemoveAD(), row.Rewards.empty());
     }
     EXPECT_EQ(adFree, 1);
     auto signature = Engine::Ed25519::Sign(storeFile["signing_key"].get<std::string>(), "probe");

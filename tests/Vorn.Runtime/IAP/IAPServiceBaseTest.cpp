@@ -78,7 +78,7 @@ protected:
                          Setting("ghost", "qv.a.iapc.ghost", 0, 4.99)};
         auto& trace = iap->trace;
         iap->OnInitResult.Add([this](bool ok) { initResult = ok; });
-        iap->OnRestored.Add([&trace](bool ok, const std::string& msg)
+        iap->OnRestored.Add([&trace](bool ok, const std::string&)
                             { trace.push_back(std::string("Restored:") + (ok ? "1" : "0")); });
         iap->OnBuyStart.Add([&trace](const std::string& name) { trace.push_back("BuyStart:" + name); });
         iap->OnBuyEnd.Add([&trace](const std::string& name, bool ok)
