@@ -172,9 +172,10 @@ TEST_F(AppAnalyticsTest, LaunchReportSendsEveryPropertyInOrderThenTheSplashScree
     const std::string notification =
         std::string("notification=") +
         (GameGlobalData::SettingData().EnablePushNotification() ? "true" : "false");
-    EXPECT_EQ(properties,
-              (std::vector<std::string>{"device_id=<id>", notification, "star=3", "hint=1", "shuffle=2",
-                                        "refill=4", "coin=50", "b_level=7", "b_play=7", "no_ads=true"}));
+    // The ad-free pass reaches the SDK too, which counts its owner as a paying user.
+    EXPECT_EQ(properties, (std::vector<std::string>{"device_id=<id>", notification, "star=3", "hint=1",
+                                                    "shuffle=2", "refill=4", "coin=50", "b_level=7", "b_play=7",
+                                                    "no_ads=true", "is_iap_user=true"}));
     ASSERT_EQ(Calls("cloud", "LogEvent").size(), 1u);
     EXPECT_EQ(Calls("cloud", "LogEvent")[0].args["params"].dump(),
               R"({"screen_name":"splash","screen_class":"SplashView"})");
