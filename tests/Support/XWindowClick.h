@@ -42,16 +42,21 @@ enum class EWindowBoot
 
 // Starts the game in a window on its data folder; with no window to be had the game is shut
 // down again.
-inline EWindowBoot BootInWindow(const std::filesystem::path& dataDir)
+inline EWindowBoot BootInWindow(const Engine::LaunchOptions& options)
 {
-    Engine::LaunchOptions options;
-    options.dataDir = dataDir.string();
     if (!App::GameBoot::Start(options))
         return EWindowBoot::Failed;
     if (Engine::EngineBootstrap::HasWindow())
         return EWindowBoot::Ready;
     App::GameBoot::Shutdown();
     return EWindowBoot::NoWindow;
+}
+
+inline EWindowBoot BootInWindow(const std::filesystem::path& dataDir)
+{
+    Engine::LaunchOptions options;
+    options.dataDir = dataDir.string();
+    return BootInWindow(options);
 }
 
 inline bool CanClickWindows()
