@@ -225,6 +225,9 @@ void LevelView::ShowReset()
     SetShown(_btnPause, true);
     SetShown(_objGuideMask.Get(), false);
     SetShown(_btnGuideSkip, false);
+    // A level left mid-tutorial would otherwise keep pointing at the next level's board.
+    if (::TutorialFinger* finger = GetTutorialFinger())
+        finger->StopFingerAnim();
     for (const auto& image : _spriteAspectDiaHunts)
         SetShown(image, false);
     if (TileGamePlay::BoardDrawing* drawing = _boardDrawing.Get())

@@ -7,6 +7,7 @@
 #include "TileGamePlay/TileInfo.h"
 #include "Views/Level/Board/BoardDrawing.h"
 #include "Views/Level/LevelFixture.h"
+#include "Views/Level/Tutorial/TutorialFinger.h"
 #include "VornFramework/Event/EventMgr.h"
 #include "VornFramework/Event/GameEvent.h"
 
@@ -198,6 +199,17 @@ TEST_F(LevelScreenTest, TilesTakeTapsOverTheTutorialsGuideMask)
     ASSERT_NE(tile, nullptr);
     Tap(tile);
     EXPECT_EQ(TileMatchHelper::SelectTile1(), tile);
+}
+
+// Level 1 left while its finger points: the next level the player reaches shows no finger.
+TEST_F(LevelScreenTest, TheTutorialFingerDoesNotFollowTheQuitLevelOneIntoTheNext)
+{
+    ASSERT_TRUE(StepUntil([] { return View()->GetTutorialFinger()->IsShowing(); }, 300));
+    ASSERT_NE(GoHome(6), nullptr);
+    ASSERT_TRUE(StartLevel(6));
+    Step(30);
+    EXPECT_FALSE(View()->GetTutorialFinger()->IsShowing());
+    EXPECT_FALSE(View()->_objGuideMask->ActiveSelf());
 }
 } // namespace
 
