@@ -86,7 +86,8 @@ TEST_F(AdScreensTest, LevelSixShowsTheBannerStripUnderTheLiftedLevel)
     EXPECT_GT(stripRect.height, 0.0f);
     EXPECT_NEAR(levelRect.y, VornFramework::CheckBannerSafeArea::BannerHeight, 0.5f)
         << "the level stands above the banner";
-    EXPECT_GE(VornFramework::CheckBannerSafeArea::BannerHeight, stripRect.height);
+    EXPECT_NEAR(stripRect.height, VornFramework::CheckBannerSafeArea::BannerHeight, 0.5f)
+        << "the strip fills the gap kept for it";
     Screenshot("level6_banner.png");
 }
 

@@ -155,9 +155,9 @@ AdRect SimulatedMediationService::GetBannerLayout(const std::string& unitId)
     const float scale = ScreenDensity() / 160.0f;
     const Engine::Vector2 screen = Engine::Application::ScreenSize();
     const float widthPoints = status.width > 0.0f ? status.width : screen.x / scale;
-    auto adaptive = status.extraParameters.find("adaptive_banner");
-    const bool isAdaptive = adaptive == status.extraParameters.end() || adaptive->second != "false";
-    const float height = (isAdaptive ? GetAdaptiveBannerHeight(widthPoints) : kStandardBannerHeight) * scale;
+    // Every strip takes the adaptive height for its width, even with "adaptive_banner" off: the
+    // game keeps exactly that height free for it, and a shorter strip would leave a band showing.
+    const float height = GetAdaptiveBannerHeight(widthPoints) * scale;
     const float width = std::min(widthPoints * scale, screen.x);
     return {(screen.x - width) / 2.0f, screen.y - height, width, height};
 }

@@ -11,6 +11,7 @@
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Input.h"
 #include "Engine/UI/UiFixture.h"
+#include "Platform/Ads/AdsPlatform.h"
 #include "Platform/Ads/MediationSettings.h"
 #include "Platform/Ads/MediationTestSupport.h"
 #include "Platform/Ads/SimulatedBidNetwork.h"
@@ -276,6 +277,35 @@ TEST_F(SimulatedMediationServiceTest, BannerSitsBottomCentreAndRefreshesOnlyWhil
     EXPECT_EQ(service->Status(EAdFormat::Banner, kBanner)->fills, 2) << "no refresh while hidden";
     service->DestroyBanner(kBanner);
     EXPECT_EQ(service->GetBannerLayout(kBanner).width, 0.0f);
+}
+
+// The banner as the game creates it (not adaptive, full width) fills exactly the gap the level
+// screen keeps under itself, at every pixel density.
+TEST_F(SimulatedMediationServiceTest, TheBannerStripIsAsHighAsTheGapKeptForIt)
+{
+    struct ScreenCase
+    {
+        Engine::Vector2 size;
+        float heightPixels;
+    };
+    const ScreenCase cases[] = {
+        {{540.0f, 960.0f}, 84.0f},    // 360 points: 56 points at 1.5 pixels a point
+        {{1080.0f, 1920.0f}, 168.0f}, // the same phone at 3 pixels a point
+        {{720.0f, 1280.0f}, 112.0f},
+    };
+    auto shared = std::make_shared<SimulatedMediationService>(MediationSettings::Instant(), nullptr);
+    Platform::AdsPlatform::SetMediation(shared);
+    shared->CreateBanner(kBanner, Platform::EBannerPosition::BottomCenter);
+    shared->SetBannerExtraParameter(kBanner, "adaptive_banner", "false");
+    for (const ScreenCase& c : cases)
+    {
+        Engine::Application::SetScreenSize(c.size);
+        const Platform::AdRect strip = shared->GetBannerLayout(kBanner);
+        EXPECT_FLOAT_EQ(strip.height, Platform::AdsPlatform::AdaptiveBannerHeightPixels()) << c.size.x;
+        EXPECT_FLOAT_EQ(strip.height, c.heightPixels) << c.size.x;
+        EXPECT_FLOAT_EQ(strip.y + strip.height, c.size.y) << c.size.x;
+    }
+    Platform::AdsPlatform::Reset();
 }
 
 TEST_F(SimulatedMediationServiceTest, AnExpiredBidIsNotUsedAndAValidOneServesOnce)
