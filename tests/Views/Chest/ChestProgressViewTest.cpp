@@ -12,6 +12,7 @@
 #include "Views/Chest/ChestFlowFixture.h"
 #include "Views/Common/CurtainView.h"
 #include "Views/Level/LevelEndView.h"
+#include "Views/Level/StarLabelView.h"
 #include "Views/Main/MainView.h"
 #include "Views/Reward/ItemView.h"
 #include "Views/Reward/RewardThemes.h"
@@ -236,6 +237,28 @@ TEST_F(ChestProgressViewTest, AFailingStepIsLoggedAndTheQueueGoesOn)
     EXPECT_TRUE(log.Contains("CheckShowGameRate failed: no settings"));
     StepSeconds(0.35f);
     EXPECT_EQ(view->_cgBtns->Alpha(), 1.0f) << "the buttons come all the same";
+}
+
+// The combo title at its grown size stays clear of the star label above it (open over the screen
+// until its star has flown) and of the star chest's name below it.
+TEST_F(ChestProgressViewTest, TheComboTitleSitsBetweenTheStarLabelAndTheStarChestsName)
+{
+    GameViewMgr::Instance()->ShowViewByName("StarLabelView");
+    Step();
+    StarLabelView* label = Shown<StarLabelView>();
+    ASSERT_NE(label, nullptr);
+    const Engine::Rect labelPanel =
+        label->ImgStar->GetTransform()->Parent()->GetGameObject()->GetRectTransform()->WorldRect();
+    ChestProgressView* chests = ShowChests(7, 10, 5);
+    ASSERT_NE(chests, nullptr);
+    StepSeconds(1.2f);
+    ASSERT_NEAR(chests->_imgMaxCombo->GetTransform()->LocalScale().x, 1.2f, 1e-3f);
+    const Engine::Rect title = chests->_imgMaxCombo->GetRectTransform()->WorldRect();
+    const Engine::Rect chestName =
+        chests->GetGameObject()->Find("StarChest/Title")->GetRectTransform()->WorldRect();
+    EXPECT_GT(title.height, 0.0f);
+    EXPECT_FALSE(title.Overlaps(labelPanel)) << title.y + title.height << " over " << labelPanel.y;
+    EXPECT_FALSE(title.Overlaps(chestName)) << title.y << " under " << chestName.y + chestName.height;
 }
 
 TEST_F(ChestProgressViewTest, WithoutItsDataTheScreenLogsAndCloses)
