@@ -201,7 +201,7 @@ TEST_F(MaxAdManagerTest, BannerLayoutComesFromTheService)
 {
     Engine::Application::SetScreenSize({540.0f, 960.0f});
     Started();
-    EXPECT_EQ(manager->GetBannerLayout().height, 75.0f) << "50 points at 1.5 pixels a point";
-    EXPECT_EQ(manager->GetBannerLayout().y, 960.0f - 75.0f);
+    EXPECT_EQ(manager->GetBannerLayout().height, 84.0f) << "56 points at 1.5 pixels a point";
+    EXPECT_EQ(manager->GetBannerLayout().y, 960.0f - 84.0f);
 }
 } // namespace
