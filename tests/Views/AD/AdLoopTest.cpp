@@ -4,12 +4,8 @@
 // AdScreensTest's).
 #include "Engine/Storage/PreferenceStore.h"
 #include "GameData/AD/LevelInterstitialUtil.h"
-#include "Platform/Ads/AdsPlatform.h"
-#include "Platform/Ads/MediationSettings.h"
-#include "Platform/Ads/SimulatedMediationService.h"
-#include "Platform/Ads/TestAdScreen.h"
 #include "Views/AD/ADLoadingView.h"
-#include "Views/Level/LevelFixture.h"
+#include "Views/AD/TestAdLevelFixture.h"
 #include "Views/Main/MainFragment.h"
 #include "Views/Main/MainView.h"
 #include "VornFramework/UI/CheckBannerSafeArea.h"
@@ -25,46 +21,9 @@ using namespace LevelTest;
 using VornFramework::AD::ADLoadingView;
 using VornFramework::UIModule::GameViewMgr;
 
-class AdLoopTest : public LevelFixture
+class AdLoopTest : public TestAdLevelFixture
 {
 protected:
-    Engine::LaunchOptions MakeOptions() override
-    {
-        Engine::LaunchOptions options = LevelFixture::MakeOptions();
-        std::filesystem::create_directories(options.dataDir);
-        std::ofstream(std::filesystem::path(options.dataDir) / Platform::MediationSettings::FileName)
-            << mediationSettings;
-        return options;
-    }
-
-    template <class T> static T* Shown()
-    {
-        GameViewMgr* mgr = GameViewMgr::Instance();
-        T* view = mgr ? mgr->GetView<T>() : nullptr;
-        return view && view->IsActived() ? view : nullptr;
-    }
-    static Platform::TestAdScreen* Screen()
-    {
-        auto service = std::dynamic_pointer_cast<Platform::SimulatedMediationService>(
-            Platform::AdsPlatform::Mediation());
-        return service ? dynamic_cast<Platform::TestAdScreen*>(service->Presenter()) : nullptr;
-    }
-    static Engine::GameObject* FullscreenAd() { return Screen() ? Screen()->Fullscreen() : nullptr; }
-    static void Press(Engine::GameObject* target)
-    {
-        ASSERT_NE(target, nullptr);
-        Engine::Input::InjectTap(Engine::EventSystem::ScreenPointOf(target));
-        Step(2);
-    }
-    // Waits out the test ad's countdown and taps its close button.
-    static void CloseTheTestAd()
-    {
-        Engine::GameObject* close = FullscreenAd() ? FullscreenAd()->Find("Close") : nullptr;
-        ASSERT_NE(close, nullptr);
-        ASSERT_TRUE(StepUntil([&] { return close->ActiveSelf(); }, 60 * 15)) << "the countdown ends";
-        Press(close);
-        ASSERT_TRUE(StepUntil([] { return FullscreenAd() == nullptr; }, 120));
-    }
     // The event names in one analytics file, in order.
     std::vector<std::string> Reported(const char* file) const
     {
@@ -96,22 +55,6 @@ protected:
             60 * 10);
         return names;
     }
-    // The home screen of a player at the level given, from wherever a start leads.
-    MainView* HomeAt(int32_t level)
-    {
-        if (!StepUntil([] { return (View() != nullptr && LevelView::IsLevelRuning) || Shown<MainView>(); },
-                       60 * 10))
-            return nullptr;
-        if (View() != nullptr)
-            return GoHome(level);
-        Player().SetLevel(level);
-        return Shown<MainView>();
-    }
-    // Immediate answers on later frames; a short countdown keeps the test ads quick.
-    std::string mediationSettings =
-        R"({"seed": 7, "callbacks": "frame", "start_latency_ms": 0, "banner": {"latency_ms": 0},
-            "interstitial": {"latency_ms": 0, "countdown_seconds": 1},
-            "rewarded": {"latency_ms": 0, "countdown_seconds": 2}})";
 };
 
 TEST_F(AdLoopTest, ALevelPastTheFirstShowsTheBannerStripAndKeepsItsHeightFree)
