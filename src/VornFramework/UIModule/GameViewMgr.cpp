@@ -147,25 +147,37 @@ void GameViewMgr::CountCached()
 void GameViewMgr::Show(const ViewClass& viewClass, bool async, ViewCallBack callBack,
                        std::optional<CloseCallBack> closeCallBack, ViewDataPtr viewData)
 {
-    Load(viewClass, async,
-         [this, viewType = viewClass.name, callBack = std::move(callBack),
-          closeCallBack = std::move(closeCallBack), viewData = std::move(viewData)](ViewBase* view)
-         {
-             if (closeCallBack)
-                 view->SetCloseCallBack(*closeCallBack);
-             view->Show(viewData);
-             if (const std::string name = view->ViewName(); !name.empty())
-             {
-                 ReportScreen(name, ShortName(viewType));
-                 PushShowView(view);
-             }
-             if (callBack)
-                 callBack(view);
-         });
+    // A caller waiting for the close hears of a view that never came, as if it had closed.
+    FailCallBack onFailed;
+    if (closeCallBack && *closeCallBack)
+        onFailed = [viewType = viewClass.name, close = *closeCallBack]
+        {
+            Engine::Debug::LogWarning("[Game] --- " + viewType +
+                                      " could not be shown; its close callback runs");
+            GuardedCall("Close callback of " + viewType, close);
+        };
+    Load(
+        viewClass, async,
+        [this, viewType = viewClass.name, callBack = std::move(callBack),
+         closeCallBack = std::move(closeCallBack), viewData = std::move(viewData)](ViewBase* view)
+        {
+            if (closeCallBack)
+                view->SetCloseCallBack(*closeCallBack);
+            view->Show(viewData);
+            if (const std::string name = view->ViewName(); !name.empty())
+            {
+                ReportScreen(name, ShortName(viewType));
+                PushShowView(view);
+            }
+            if (callBack)
+                callBack(view);
+        },
+        std::move(onFailed));
 }
 
 bool GameViewMgr::ShowViewByName(const std::string& viewType, ViewDataPtr viewData,
-                                 std::optional<CloseCallBack> closeCallBack, std::function<void(ViewBase*)> callBack)
+                                 std::optional<CloseCallBack> closeCallBack,
+                                 std::function<void(ViewBase*)> callBack)
 {
     if (Loaded(viewType) == nullptr && _cacheViewDict.find(viewType) == _cacheViewDict.end())
     {
@@ -182,12 +194,13 @@ bool GameViewMgr::ShowViewByName(const std::string& viewType, ViewDataPtr viewDa
             return false;
         }
     }
-    ViewClass viewClass{viewType, [](GameObject* object) -> ViewBase* { return object->GetComponent<ViewBase>(); }};
+    ViewClass viewClass{viewType,
+                        [](GameObject* object) -> ViewBase* { return object->GetComponent<ViewBase>(); }};
     Show(viewClass, false, std::move(callBack), std::move(closeCallBack), std::move(viewData));
     return true;
 }
 
-void GameViewMgr::Load(const ViewClass& viewClass, bool async, ViewCallBack callBack)
+void GameViewMgr::Load(const ViewClass& viewClass, bool async, ViewCallBack callBack, FailCallBack onFailed)
 {
     auto deliver = [&](ViewBase* view) { Deliver(callBack, view, viewClass.name); };
     if (ViewBase* view = Loaded(viewClass.name))
@@ -204,19 +217,21 @@ void GameViewMgr::Load(const ViewClass& viewClass, bool async, ViewCallBack call
     if (attribute == nullptr)
     {
         LogViewError(kNotRegistered, viewClass.name);
+        if (onFailed)
+            onFailed();
         return;
     }
-    LoadViewAsset(
-        *attribute, async,
-        [self = GetHandle<GameViewMgr>(), viewClass, callBack](TemplatePtr viewTemplate, bool reported)
-        {
-            if (GameViewMgr* mgr = self.Get())
-                mgr->OnViewAssetLoaded(viewClass, viewTemplate, reported, callBack);
-        });
+    LoadViewAsset(*attribute, async,
+                  [self = GetHandle<GameViewMgr>(), viewClass, callBack,
+                   onFailed = std::move(onFailed)](TemplatePtr viewTemplate, bool reported)
+                  {
+                      if (GameViewMgr* mgr = self.Get())
+                          mgr->OnViewAssetLoaded(viewClass, viewTemplate, reported, callBack, onFailed);
+                  });
 }
 
 void GameViewMgr::OnViewAssetLoaded(const ViewClass& viewClass, const TemplatePtr& viewTemplate,
-                                    bool reported, const ViewCallBack& callBack)
+                                    bool reported, const ViewCallBack& callBack, const FailCallBack& onFailed)
 {
     // A second request made during the same load finds the instance the first one made.
     ViewBase* view = Loaded(viewClass.name);
@@ -228,6 +243,8 @@ void GameViewMgr::OnViewAssetLoaded(const ViewClass& viewClass, const TemplatePt
         {
             if (!reported)
                 LogViewError(kAssetMissing, viewClass.name);
+            if (onFailed)
+                onFailed();
             return;
         }
         // Built under the hidden cache root, so it wakes once, under its own layer.
@@ -237,6 +254,8 @@ void GameViewMgr::OnViewAssetLoaded(const ViewClass& viewClass, const TemplatePt
         {
             LogViewError(kNoViewComponent, viewClass.name);
             GameObject::Destroy(object);
+            if (onFailed)
+                onFailed();
             return;
         }
         Adopt(view, viewClass.name);

@@ -137,6 +137,8 @@ protected:
 
 private:
     using ViewCallBack = std::function<void(ViewBase*)>;
+    // Called once when a view cannot be made (no registration, template or view component).
+    using FailCallBack = std::function<void()>;
     using TemplatePtr = std::shared_ptr<const Engine::ObjectTemplate>;
     // The template of a view, or null; reported: the failure is already logged.
     using AssetCallBack = std::function<void(TemplatePtr, bool reported)>;
@@ -166,9 +168,9 @@ private:
 
     void Show(const ViewClass& viewClass, bool async, ViewCallBack callBack,
               std::optional<CloseCallBack> closeCallBack, ViewDataPtr viewData);
-    void Load(const ViewClass& viewClass, bool async, ViewCallBack callBack);
+    void Load(const ViewClass& viewClass, bool async, ViewCallBack callBack, FailCallBack onFailed = {});
     void OnViewAssetLoaded(const ViewClass& viewClass, const TemplatePtr& viewTemplate, bool reported,
-                           const ViewCallBack& callBack);
+                           const ViewCallBack& callBack, const FailCallBack& onFailed);
     static void Deliver(const ViewCallBack& callBack, ViewBase* view, const std::string& viewType);
     ViewBase* Loaded(const std::string& viewType) const;
     ViewBase* TakeFromCache(const ViewClass& viewClass);

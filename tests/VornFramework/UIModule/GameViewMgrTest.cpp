@@ -253,6 +253,36 @@ TEST_F(GameViewMgrTest, LoadViewGivesTheViewHiddenAndAMissingTemplateGivesNothin
     EXPECT_EQ(log.CountContaining("ViewTest.ToastView界面没有注册ViewAttribute"), 1u);
 }
 
+TEST_F(GameViewMgrTest, AViewOpenedByNameThatCannotBeMadeCallsItsCloseCallbackOnce)
+{
+    WriteAsset("Views/Test/Broken", "{ not json");
+    Register("ViewTest.BrokenView", "Views/Test/Broken", false);
+    WriteAsset("Views/Test/Unreadable", "");
+    Register("ViewTest.UnreadableView", "Views/Test/Unreadable", false);
+    WriteAsset("Views/Test/Plain", R"({"name": "Plain"})");
+    Register("ViewTest.PlainView", "Views/Test/Plain", false);
+    Register("ViewTest.UncataloguedView", "Views/Test/Uncatalogued", false);
+    GameViewMgr* mgr = MakeViewRoot();
+    const struct
+    {
+        const char* viewType;
+        // False: refused at once, the caller's to go on from.
+        bool accepted;
+    } cases[] = {{"ViewTest.BrokenView", true},
+                 {"ViewTest.UnreadableView", true},
+                 {"ViewTest.PlainView", true},
+                 {"ViewTest.UncataloguedView", false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.viewType);
+        int closes = 0;
+        EXPECT_EQ(mgr->ShowViewByName(c.viewType, {}, [&] { ++closes; }), c.accepted);
+        Step(3);
+        EXPECT_EQ(closes, c.accepted ? 1 : 0);
+        EXPECT_EQ(log.CountContaining(std::string(c.viewType) + " could not be shown"), c.accepted ? 1u : 0u);
+    }
+}
+
 TEST_F(GameViewMgrTest, PreCachingCountsEveryViewAndItsFailuresSoStartUpGoesOn)
 {
     AddView<CachedView>(true);
