@@ -1,9 +1,13 @@
 // The home screen in the booted game: Play goes behind the curtain into the player's level.
 #include "Engine/Render/Renderer.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/Toggle.h"
 #include "Views/Common/CurtainView.h"
 #include "Views/Level/LevelFixture.h"
 #include "Views/Main/MainFragment.h"
 #include "Views/Main/MainView.h"
+#include "Views/Main/ThemeFragment.h"
+#include "VornFramework/UI/CoinLabel.h"
 
 #include <filesystem>
 
@@ -60,5 +64,24 @@ TEST_F(HomeScreenshotTest, TheHomeScreensMainTab)
     Step();
     EXPECT_TRUE(Engine::Renderer::LastScreenshotSucceeded());
     EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+TEST_F(HomeScreenshotTest, TheThemeTabsListStartsBelowTheCoinBarAndTheGear)
+{
+    MainView* home = GoHome(5);
+    ASSERT_NE(home, nullptr);
+    Engine::Input::InjectTap(home->_toggleTheme->GetRectTransform()->WorldRect().Center());
+    ASSERT_TRUE(StepUntil([&] { return home->CurrentTap == MainView::TapType::Theme; }, 60));
+    Step(60);
+    std::filesystem::create_directories("screenshots");
+    Engine::Renderer::RequestScreenshot("screenshots/home_theme.png");
+    Step();
+    const Engine::Rect list = home->_themeFragment->_scroll->GetRectTransform()->WorldRect();
+    const Engine::Rect screen = home->GetRectTransform()->WorldRect();
+    EXPECT_GT(list.height, screen.height / 2) << "the list keeps most of the screen";
+    for (Engine::Component* bar : {static_cast<Engine::Component*>(home->_coinLabel.Get()),
+                                   static_cast<Engine::Component*>(home->_btnSetting.Get())})
+        EXPECT_FALSE(list.Overlaps(bar->GetGameObject()->GetRectTransform()->WorldRect()))
+            << bar->GetGameObject()->Name();
 }
 } // namespace
