@@ -3,11 +3,7 @@
 // ad that a hint with no stock and too few coins plays, counting down to its close.
 #include "Engine/Render/Renderer.h"
 #include "Engine/UI/Text.h"
-#include "Platform/Ads/AdsPlatform.h"
-#include "Platform/Ads/MediationSettings.h"
-#include "Platform/Ads/SimulatedMediationService.h"
-#include "Platform/Ads/TestAdScreen.h"
-#include "Views/Level/LevelFixture.h"
+#include "Views/AD/TestAdLevelFixture.h"
 #include "Views/Main/MainFragment.h"
 #include "VornFramework/UI/CheckBannerSafeArea.h"
 
@@ -18,25 +14,17 @@ namespace
 {
 using namespace LevelTest;
 
-class AdScreensTest : public LevelFixture
+class AdScreensTest : public TestAdLevelFixture
 {
 protected:
+    // Answers on the frame, so that the stepped clock alone drives the ads.
+    AdScreensTest() { mediationSettings = R"({"callbacks": "frame", "seed": 3})"; }
+
     Engine::LaunchOptions MakeOptions() override
     {
-        Engine::LaunchOptions options = LevelFixture::MakeOptions();
+        Engine::LaunchOptions options = TestAdLevelFixture::MakeOptions();
         options.screenshot = "unused.png";
-        std::filesystem::create_directories(options.dataDir);
-        // Answers on the frame, so that the stepped clock alone drives the ads.
-        std::ofstream(std::filesystem::path(options.dataDir) / Platform::MediationSettings::FileName)
-            << R"({"callbacks": "frame", "seed": 3})";
         return options;
-    }
-
-    static Platform::TestAdScreen* Screen()
-    {
-        auto service = std::dynamic_pointer_cast<Platform::SimulatedMediationService>(
-            Platform::AdsPlatform::Mediation());
-        return service ? dynamic_cast<Platform::TestAdScreen*>(service->Presenter()) : nullptr;
     }
 
     // Level 6 as its player reaches it: from the home screen's Play, behind the curtain.

@@ -76,6 +76,10 @@ struct KillCase
     // Whether the grant had reached the disk: the delivery at the next start grants nothing.
     bool granted;
 };
+void PrintTo(const KillCase& c, std::ostream* out)
+{
+    *out << "killed at " << c.step;
+}
 
 class PurchaseKilledBeforeConfirmTest : public StoreRestoreAtStartTest,
                                         public ::testing::WithParamInterface<KillCase>
