@@ -46,6 +46,8 @@ uint32_t FirstCodePoint(const std::string& text)
 
 // A white rounded box drawn with one pixel of anti-aliasing; its corners are the slice border.
 // With a thickness only its outline of that width is drawn (a frame).
+constexpr int kTrimmedWidthCells = 8;
+
 SDL_Surface* RenderRounded(int size, int radius, const Engine::Color& color, int thickness = 0)
 {
     SDL_Surface* surface = CreateSurface(size, size);
@@ -121,7 +123,7 @@ SDL_Surface* OnFace(SDL_Surface* glyph, const Engine::Color& face, int cell)
 } // namespace
 
 SDL_Surface* Baker::RenderGlyph(const std::string& glyph, const std::string& font, const std::string& color,
-                                int cell)
+                                int cell, bool trim)
 {
     auto path = _fonts.find(font);
     if (path == _fonts.end())
@@ -152,16 +154,24 @@ SDL_Surface* Baker::RenderGlyph(const std::string& glyph, const std::string& fon
             SDL_Surface* trimmed = CreateSurface(bounds.w, bounds.h);
             SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
             SDL_BlitSurface(rendered, &bounds, trimmed, nullptr);
-            float fit = std::min(float(cell) / bounds.w, float(cell) / bounds.h);
+            // A trimmed sprite (a word) keeps its own aspect, as tall as the cell and at most
+            // kTrimmedWidthCells cells wide; any other sprite is centred in a square cell.
+            const float width = trim ? float(cell * kTrimmedWidthCells) : float(cell);
+            float fit = std::min(width / bounds.w, float(cell) / bounds.h);
             int w = std::max(1, int(std::lround(bounds.w * fit)));
             int h = std::max(1, int(std::lround(bounds.h * fit)));
             SDL_Surface* fitted = Engine::SurfaceOps::Scale(trimmed, w, h);
-            scaled = CreateSurface(cell, cell);
-            SDL_Rect at{(cell - w) / 2, (cell - h) / 2, w, h};
-            SDL_SetSurfaceBlendMode(fitted, SDL_BLENDMODE_NONE);
-            SDL_BlitSurface(fitted, nullptr, scaled, &at);
-            SDL_FreeSurface(fitted);
             SDL_FreeSurface(trimmed);
+            if (trim)
+                scaled = fitted;
+            else
+            {
+                scaled = CreateSurface(cell, cell);
+                SDL_Rect at{(cell - w) / 2, (cell - h) / 2, w, h};
+                SDL_SetSurfaceBlendMode(fitted, SDL_BLENDMODE_NONE);
+                SDL_BlitSurface(fitted, nullptr, scaled, &at);
+                SDL_FreeSurface(fitted);
+            }
         }
         else
             fmt::print(stderr, "atlasbaker: glyph \"{}\" rendered empty: {}\n", glyph, TTF_GetError());
@@ -216,7 +226,8 @@ bool Baker::Bake(const std::string& descriptionPath, const std::string& outDir, 
             {
                 int glyphCell = entry.value("cell", cell);
                 piece.surface = RenderGlyph(entry.at("glyph").get<std::string>(),
-                                            entry.value("font", std::string("emoji")), color, glyphCell);
+                                            entry.value("font", std::string("emoji")), color, glyphCell,
+                                            entry.value("trim", false));
                 if (piece.surface && entry.contains("hue"))
                 {
                     auto band = entry.value("hueBand", std::vector<float>{0.0f, 360.0f});

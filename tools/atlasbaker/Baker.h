@@ -25,10 +25,11 @@ public:
     // name receives the atlas's name.
     bool Bake(const std::string& descriptionPath, const std::string& outDir, std::string* name = nullptr);
 
-    // One glyph centred in a square of cell pixels (the caller frees it); null with a message on
-    // stderr for an unknown font or a glyph the font lacks. The theme generator draws with it too.
+    // One glyph centred in a square of cell pixels, or with trim its own trimmed shape cell pixels
+    // tall (the caller frees it); null with a message on stderr for an unknown font or a glyph the
+    // font lacks. The theme generator draws with it too.
     SDL_Surface* RenderGlyph(const std::string& glyph, const std::string& font, const std::string& color,
-                             int cell);
+                             int cell, bool trim = false);
 
 private:
     std::map<std::string, std::string> _fonts;

@@ -16,6 +16,28 @@ TextureId TextureOf(const Sprite* sprite)
 {
     return sprite && sprite->GetTexture() ? sprite->GetTexture()->Id() : 0;
 }
+
+// The largest rectangle of the sprite's aspect inside the given one; leftover room is shared out
+// as the pivot says, as a stretched image would grow.
+Rect FitToAspect(Rect rect, const Sprite& sprite, Vector2 pivot)
+{
+    if (sprite.Size().x <= 0.0f || sprite.Size().y <= 0.0f)
+        return rect;
+    const float aspect = sprite.Size().x / sprite.Size().y;
+    if (rect.width / rect.height > aspect)
+    {
+        const float width = rect.height * aspect;
+        rect.x += (rect.width - width) * pivot.x;
+        rect.width = width;
+    }
+    else
+    {
+        const float height = rect.width / aspect;
+        rect.y += (rect.height - height) * pivot.y;
+        rect.height = height;
+    }
+    return rect;
+}
 } // namespace
 
 void Image::SetFillAmount(float amount)
@@ -48,33 +70,19 @@ void Image::PopulateDraw(const DrawContext& context)
     if (rect.width <= 0.0f || rect.height <= 0.0f)
         return;
 
+    const bool sliced =
+        (_type == EImageType::Sliced || _type == EImageType::Tiled) && sprite && sprite->HasBorder();
+    if (_preserveAspect && sprite && !sliced)
+        rect = FitToAspect(rect, *sprite, transform->Pivot());
     if (_type == EImageType::Filled)
     {
         DrawFilled(context, matrix, rect, sprite, color);
         return;
     }
-    if ((_type == EImageType::Sliced || _type == EImageType::Tiled) && sprite && sprite->HasBorder())
+    if (sliced)
     {
         DrawSliced(context, matrix, rect, *sprite, color);
         return;
-    }
-    if (_preserveAspect && sprite && sprite->Size().x > 0.0f && sprite->Size().y > 0.0f)
-    {
-        // Leftover room is shared out as the pivot says, as a stretched image would grow.
-        float aspect = sprite->Size().x / sprite->Size().y;
-        Vector2 pivot = transform->Pivot();
-        if (rect.width / rect.height > aspect)
-        {
-            float width = rect.height * aspect;
-            rect.x += (rect.width - width) * pivot.x;
-            rect.width = width;
-        }
-        else
-        {
-            float height = rect.width / aspect;
-            rect.y += (rect.height - height) * pivot.y;
-            rect.height = height;
-        }
     }
     context.AddQuad(matrix, rect, TextureOf(sprite), sprite ? sprite->TextureRect() : kNoSource, color);
 }

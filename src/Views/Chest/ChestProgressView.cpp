@@ -223,13 +223,8 @@ void ChestProgressView::ShowComboTitle()
         Engine::Image* image = handle.Get();
         if (image == nullptr || !sprite)
             return;
-        // The atlas pictures are small: the title keeps its template height, its width follows.
+        // The template's box keeps the word's aspect (preserveAspect), so any word fits it.
         image->SetOverrideSprite(sprite);
-        if (const float aspect = EngineExtensions::GetAspectRatio(*sprite); aspect > 0.0f)
-        {
-            Engine::RectTransform* rect = image->GetRectTransform();
-            rect->SetSizeDelta({rect->SizeDelta().y * aspect, rect->SizeDelta().y});
-        }
     };
     title->SetFillAmount(0.0f);
     title->GetTransform()->SetLocalScale(Engine::Vector3::One());
