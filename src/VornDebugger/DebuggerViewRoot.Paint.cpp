@@ -1,8 +1,9 @@
 #include "VornDebugger/DebuggerViewRoot.h"
 
 #include "Engine/Gui/GuiLayer.h"
-#include "Engine/Render/RichText.h"
+#include "VornDebugger/GuiRichText.h"
 
+#include <algorithm>
 #include <imgui.h>
 
 namespace Vorn
@@ -14,29 +15,11 @@ ImVec4 ToImGui(const Engine::Color& color)
     return ImVec4(color.r, color.g, color.b, color.a);
 }
 
-// Rich text ("<color=...>", "<size=...>") as coloured runs; line breaks start new lines.
-void RichText(const std::string& text)
+Engine::Rect PaintedRect()
 {
-    Engine::GuiLayer::AddGlyphs(text);
-    bool lineStart = true;
-    for (const Engine::TextSpan& span : Engine::ParseRichText(text))
-    {
-        const ImVec4 color = span.color ? ToImGui(*span.color) : ImGui::GetStyleColorVec4(ImGuiCol_Text);
-        size_t from = 0;
-        while (from <= span.text.size())
-        {
-            const size_t end = std::min(span.text.find('\n', from), span.text.size());
-            if (!lineStart)
-                ImGui::SameLine(0.0f, 0.0f);
-            const std::string piece = span.text.substr(from, end - from);
-            ImGui::TextColored(color, "%s", piece.c_str());
-            lineStart = false;
-            if (end == span.text.size())
-                break;
-            lineStart = true;
-            from = end + 1;
-        }
-    }
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 max = ImGui::GetItemRectMax();
+    return Engine::Rect::MinMax({min.x, min.y}, {max.x, max.y});
 }
 
 float Scaled(float canvasWidth)
@@ -76,6 +59,7 @@ void DebuggerViewRoot::Paint()
                               ToImGui(tab->Selected() ? Engine::Color::Black() : tab->_btn.LabelColor));
         if (ImGui::Button(tab->Label().c_str(), size))
             tapped = [tab] { tab->Click(); };
+        tab->ScreenRect = PaintedRect();
         ImGui::PopStyleColor(2);
         ImGui::PopID();
     }
@@ -96,28 +80,43 @@ void DebuggerViewRoot::Paint()
         const ImVec2 top = ImGui::GetCursorScreenPos();
         ImGui::BeginGroup();
         if (row->NameLabel().Active)
-            RichText(row->NameLabel().Text);
+            DrawRichText(row->NameLabel().Text);
         if (row->ContentLabel().Active)
-            RichText(row->ContentLabel().Text);
+            DrawRichText(row->ContentLabel().Text);
         bool first = !row->NameLabel().Active && !row->ContentLabel().Active;
+        // Widgets flow left to right and wrap at the window's edge, so a narrow screen still
+        // shows each one whole.
+        const float left = ImGui::GetCursorScreenPos().x;
+        const float rowRight = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
         for (auto& child : row->Children())
         {
-            if (!first)
-                ImGui::SameLine();
-            first = false;
-            if (auto* button = std::get_if<VButton>(&child))
+            auto* button = std::get_if<VButton>(&child);
+            auto* label = std::get_if<VLabel>(&child);
+            float width = rowRight - left;
+            if (button && !row->Clickable())
             {
                 Engine::GuiLayer::AddGlyphs(button->Label);
-                const float width =
-                    row->Clickable() ? ImGui::GetContentRegionAvail().x : Scaled(button->Size.x);
+                const float fit = ImGui::CalcTextSize(button->Label.c_str()).x + style.FramePadding.x * 2;
+                width = std::min(std::max(Scaled(button->Size.x), fit), width);
+            }
+            else if (label)
+            {
+                width = std::min(Scaled(label->Size.x), width);
+            }
+            if (!first && ImGui::GetItemRectMax().x + style.ItemSpacing.x + width <= rowRight)
+                ImGui::SameLine();
+            first = false;
+            if (button)
+            {
                 ImGui::PushStyleColor(ImGuiCol_Button, ToImGui(button->Color));
                 if (ImGui::Button(button->Label.c_str(), ImVec2(width, 0.0f)) && button->OnClicked)
                     tapped = button->OnClicked;
                 ImGui::PopStyleColor();
+                button->ScreenRect = PaintedRect();
             }
-            else if (auto* label = std::get_if<VLabel>(&child))
+            else if (label)
             {
-                RichText(label->Text);
+                DrawRichText(label->Text);
             }
         }
         ImGui::EndGroup();

@@ -10,7 +10,7 @@ std::shared_ptr<DebuggerViewRoot> DebuggerViewRoot::Instance()
     static std::shared_ptr<DebuggerViewRoot> instance;
     if (!instance)
     {
-        instance = std::make_shared<DebuggerViewRoot>();
+        instance = std::make_shared<DebuggerViewRoot>(AdStatusMonitorView::Create());
         std::weak_ptr<DebuggerViewRoot> view = instance;
         instance->_guiWindow = Engine::GuiLayer::AddWindow(
             [view]
@@ -27,7 +27,8 @@ std::shared_ptr<DebuggerViewRoot> DebuggerViewRoot::Instance()
     return instance;
 }
 
-DebuggerViewRoot::DebuggerViewRoot()
+DebuggerViewRoot::DebuggerViewRoot(std::shared_ptr<AdStatusMonitorView> monitor)
+    : _adStatusMoniter(std::move(monitor))
 {
     // The view starts with the options hidden (the monitor in their place).
     HideOptions();
@@ -42,11 +43,15 @@ DebuggerViewRoot::~DebuggerViewRoot()
 void DebuggerViewRoot::ShowOptions()
 {
     _optionsShown = true;
+    if (_adStatusMoniter)
+        _adStatusMoniter->SetActive(false);
 }
 
 void DebuggerViewRoot::HideOptions()
 {
     _optionsShown = false;
+    if (_adStatusMoniter)
+        _adStatusMoniter->SetActive(true);
 }
 
 void DebuggerViewRoot::OnCloseClicked()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VornDebugger/AdStatusMonitorView.h"
 #include "VornDebugger/DebuggerWidgets.h"
 #include "VornDebugger/IDebuggerView.h"
 
@@ -31,6 +32,7 @@ public:
 
     void ShowOptions() override;
     void HideOptions() override;
+    std::shared_ptr<AdStatusMonitorView> AdStatusMonitor() const override { return _adStatusMoniter; }
     void ShowAdStatusMonitor() { HideOptions(); }
     void HideAdStatusMonitor() { ShowOptions(); }
     void RefreshTabs(const std::string& selected, const std::vector<std::string>& tabs) override;
@@ -55,14 +57,16 @@ public:
     // Paints the panel with the GUI layer (DebuggerViewRoot.Paint.cpp).
     void Paint();
 
-    // Tests: a view not registered with the GUI layer.
-    DebuggerViewRoot();
+    // Tests: a view not registered with the GUI layer (nor its monitor, when made here).
+    explicit DebuggerViewRoot(
+        std::shared_ptr<AdStatusMonitorView> monitor = std::make_shared<AdStatusMonitorView>());
 
 private:
     std::unique_ptr<UITabItem> BuildTab(const std::string& name);
     std::unique_ptr<UIOptionItem> BuildOption(const std::string& name);
 
     bool _optionsShown = false;
+    std::shared_ptr<AdStatusMonitorView> _adStatusMoniter;
     std::deque<std::unique_ptr<UITabItem>> _tabPools;
     std::deque<std::unique_ptr<UIOptionItem>> _optPools;
     std::vector<std::unique_ptr<UITabItem>> _displayedTabs;

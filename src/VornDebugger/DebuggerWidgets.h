@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Rect.h"
 #include "Engine/Core/Vector2.h"
 #include "Engine/Render/Color.h"
 #include "Engine/Render/TextSettings.h"
@@ -22,6 +23,8 @@ struct UIComponent
     // (0, 0): the widget's own size.
     Engine::Vector2 Size{0.0f, 0.0f};
     bool Active = true;
+    // Where the GUI last painted it, in pixels from the top left; empty before.
+    Engine::Rect ScreenRect;
 
     std::string ID() const { return std::to_string(GID); }
 };

@@ -4,11 +4,14 @@
 #include "Engine/Render/TextSettings.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Vorn
 {
+class AdStatusMonitorView;
+
 // What the debugger panel asks of its view. Rows and widgets are named by the numbers the view
 // hands out; they stay valid until the next CleanOptions.
 class IDebuggerView
@@ -19,6 +22,8 @@ public:
     // The options panel shown hides the ad status monitor, and the other way round.
     virtual void ShowOptions() = 0;
     virtual void HideOptions() = 0;
+    // The ad status monitor's widget; none when the view has no monitor of its own.
+    virtual std::shared_ptr<AdStatusMonitorView> AdStatusMonitor() const { return nullptr; }
     // The tab bar rebuilt from these names, the one named selected marked.
     virtual void RefreshTabs(const std::string& selected, const std::vector<std::string>& tabs) = 0;
     // Every row on screen recycled.

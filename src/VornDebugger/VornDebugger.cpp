@@ -2,6 +2,7 @@
 
 #include "Engine/Clipboard.h"
 #include "Engine/Debug.h"
+#include "VornDebugger/AdStatus.h"
 #include "VornDebugger/DebuggerViewRoot.h"
 #include "VornDebugger/GlobalVars.h"
 
@@ -49,6 +50,9 @@ void VornDebugger::StartService()
     _viewRoot = gNextView ? gNextView : DebuggerViewRoot::Instance();
     _uiEventId = GlobalVars::Events::OnUIEvent().Add([this](const std::string& name, const std::string& data)
                                                      { OnUIEvent(name, data); });
+    // A tap on the monitor opens the panel on its first tab.
+    AdStatus::Install(_viewRoot->AdStatusMonitor(),
+                      [] { Instance().OnUIEvent(GlobalVars::Events::EventMonitorClicked, {}); });
 }
 
 void VornDebugger::SetView(std::shared_ptr<IDebuggerView> view)
@@ -59,6 +63,7 @@ void VornDebugger::SetView(std::shared_ptr<IDebuggerView> view)
 void VornDebugger::Reset()
 {
     gInstance.reset();
+    AdStatus::Reset();
     OnClosed().Clear();
     BeforeTabPageRender().Clear();
 }

@@ -20,6 +20,7 @@ namespace Vorn
 namespace
 {
 bool gDeclared = false;
+bool gCommandsAdded = false;
 int gBeforeRenderId = 0;
 int gClosedId = 0;
 
@@ -306,6 +307,8 @@ void VornSDKDebugger::OnDebuggerClosed()
 
 void VornSDKDebugger::ShowDebugConsole()
 {
+    // Opened by its switch alone, the console still knows the SDK's commands.
+    AddVornCommand();
     if (!Engine::Debug::IsEnabled())
         Engine::Debug::SetEnabled(true);
     Debug::VornDebugConsole::Instance().ShowConsole();
@@ -324,6 +327,9 @@ void VornSDKDebugger::ClearLogs()
 
 void VornSDKDebugger::AddVornCommand()
 {
+    if (gCommandsAdded)
+        return;
+    gCommandsAdded = true;
     auto& console = Debug::VornDebugConsole::Instance();
     auto filter = [&console](const char* text)
     { return [&console, text] { console.SetSearchKeyword(text); }; };
@@ -375,6 +381,7 @@ void VornSDKDebugger::AndroidApplySystemProps()
 void VornSDKDebugger::Reset()
 {
     gDeclared = false;
+    gCommandsAdded = false;
     gBeforeRenderId = 0;
     gClosedId = 0;
     VornDebugger::Reset();
