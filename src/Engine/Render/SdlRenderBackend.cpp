@@ -301,8 +301,12 @@ bool SdlRenderBackend::DrawScaledCopy(const DrawCommand& command, TextureId text
 {
     if (!_variants)
         return false;
-    int w = int(std::lround(command.dst.w));
-    int h = int(std::lround(command.dst.h));
+    // Edges are rounded, not the size: slices that share an edge (a sliced frame) then meet on
+    // the same pixel, neither overlapping (a darker seam when translucent) nor leaving a gap.
+    const int x = int(std::lround(command.dst.x));
+    const int y = int(std::lround(command.dst.y));
+    int w = int(std::lround(command.dst.x + command.dst.w)) - x;
+    int h = int(std::lround(command.dst.y + command.dst.h)) - y;
     if ((w == src.w && h == src.h) || w <= 0 || h <= 0 || w > 4096 || h > 4096)
         return false;
     ScaledVariantCache::Copy copy = _variants->Find(texture, pixels, src, w, h);
@@ -311,7 +315,7 @@ bool SdlRenderBackend::DrawScaledCopy(const DrawCommand& command, TextureId text
     SetColor(copy.texture, command.color);
     bool opaque = copy.opaque && (command.color & 0xff) == 0xff;
     SDL_SetTextureBlendMode(copy.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_Rect dst{int(std::lround(command.dst.x)), int(std::lround(command.dst.y)), w, h};
+    SDL_Rect dst{x, y, w, h};
     SDL_RenderCopy(_renderer, copy.texture, nullptr, &dst);
     return true;
 }

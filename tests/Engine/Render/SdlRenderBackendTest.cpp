@@ -172,4 +172,35 @@ TEST_F(SdlRenderBackendTest, SteadilyStretchedQuadsAreDrawnFromAResizedCopy)
     texture.reset();
     EXPECT_EQ(backend.ScaledCopyCount(), 0u);
 }
+
+TEST_F(SdlRenderBackendTest, ResizedQuadsSharingAFractionalEdgeMeetWithoutSeam)
+{
+    SDL_Surface* white = SurfaceOps::CreateSurface(4, 4);
+    SDL_FillRect(white, nullptr, 0xffffffff);
+    auto texture = Texture::FromSurface(white, "white");
+    SDL_FreeSurface(white);
+
+    // Two halves of one translucent frame, as a sliced image draws them, kept still.
+    auto frame = [&]
+    {
+        DrawList& list = Renderer::FrameList();
+        list.Clear();
+        list.AddQuad(texture->Id(), {0, 0, 4, 4}, {10.6f, 10, 19.6f, 20}, 0xffffff80);
+        list.AddQuad(texture->Id(), {0, 0, 4, 4}, {30.2f, 10, 19.6f, 20}, 0xffffff80);
+        Renderer::Invalidate();
+        Renderer::EndFrame();
+    };
+    for (int i = 0; i < 3; ++i)
+        frame();
+    std::string path = (dir / "seam.png").string();
+    Renderer::RequestScreenshot(path);
+    frame();
+    SDL_Surface* saved = IMG_Load(path.c_str());
+    ASSERT_NE(saved, nullptr);
+    const int inside = int(PixelAt(saved, 20, 20) & 0xff);
+    EXPECT_NEAR(inside, 128, 2);
+    for (int x = 29; x <= 31; ++x)
+        EXPECT_EQ(int(PixelAt(saved, x, 20) & 0xff), inside) << "column " << x;
+    SDL_FreeSurface(saved);
+}
 } // namespace
