@@ -5,6 +5,7 @@
 #include "Cheat/CheatController.h"
 #include "Cheat/FPSShow.h"
 #include "Cheat/UIRaycastShow.h"
+#include "Cheat/View/CheatViewComponents.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/SceneManager.h"
@@ -97,6 +98,7 @@ void RegisterComponents()
     RegisterRateComponents();
     RegisterStoreComponents();
     TileGamePlay::RegisterLevelComponents();
+    VornFramework::RegisterCheatComponents();
 }
 
 // A headless run never opens a sound device: the null backend keeps sources working silently.
@@ -224,6 +226,7 @@ void GameBoot::Shutdown()
     Vorn::ZEBConfig::ClearMemory();
     VornFramework::GameLaunchProgress::Reset();
     ThemeManager::Instance().Reset();
+    CheatController::Instance().Reset();
     Engine::Debug::SetEnabled(true);
     Engine::Application::Reset();
     Engine::AudioSystem::Instance().Shutdown();

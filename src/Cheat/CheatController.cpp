@@ -5,6 +5,10 @@
 #include "Cheat/CheatWindowUIBase.h"
 #include "Cheat/ICheatCategory.h"
 #include "Cheat/MainCategory_Time.h"
+#include "Cheat/View/CheatOpenButton.h"
+#include "Cheat/View/CheatTemplates.h"
+#include "Cheat/View/CheatWindowView.h"
+#include "Engine/Core/GameObject.h"
 #include "GameServices/VornSDKService.h"
 #include "Vorn.Runtime/Log/Log.h"
 
@@ -40,7 +44,26 @@ void CheatController::Initialize()
     if (_initialized || !CheatEnabled())
         return;
     _initialized = true;
+    InitCheatRoot();
     _categories = VornFramework::CheatHandler::Init(*this);
+}
+
+Engine::GameObject* CheatController::InitCheatRoot()
+{
+    if (_cheatRoot)
+        return _cheatRoot.Get();
+    Engine::GameObject* root = VornFramework::InstantiateCheatTemplate(CheatRootPath, nullptr);
+    if (root == nullptr)
+        return nullptr;
+    if (root->GetComponentInChildren<VornFramework::CheatOpenButton>(true) == nullptr)
+    {
+        Vorn::Log::E(TAG, "the cheat menu's template \"{0}\" has no open button", CheatRootPath);
+        Engine::GameObject::Destroy(root);
+        return nullptr;
+    }
+    Engine::GameObject::DontDestroyOnLoad(root);
+    _cheatRoot = root->GetHandle();
+    return root;
 }
 
 void CheatController::ShowMainWindow()
@@ -56,28 +79,76 @@ void CheatController::ShowLevelWindow()
 
 void CheatController::ShowWindow(const std::string& windowName)
 {
-    if (!CheatEnabled() || _windowPanelDict.count(windowName) != 0)
+    if (!CheatEnabled())
         return;
-    std::shared_ptr<CheatWindowUIBase> view;
-    if (windowName == MainWindowName)
-        view = std::make_shared<VornFramework::MainWindowUI>();
-    else if (windowName == LevelWindowName)
-        view = std::make_shared<VornFramework::LevelWindow>();
-    else
+    if (auto open = _windowPanelDict.find(windowName); open != _windowPanelDict.end())
+    {
+        if (open->second.panel)
+            return;
+        // Its object went with the rest of the engine's objects: the window is not open any more.
+        _windowPanelDict.erase(open);
+    }
+    const char* templateName = windowName == MainWindowName    ? MainPanelCheatPath
+                               : windowName == LevelWindowName ? LevelWindowCheatPath
+                                                               : nullptr;
+    if (templateName == nullptr)
         return;
-    _windowPanelDict[windowName] = view;
-    view->InitWindow(windowName);
+    Engine::GameObject* root = InitCheatRoot();
+    if (root == nullptr)
+        return;
+    Engine::GameObject* panel = VornFramework::InstantiateCheatTemplate(templateName, root);
+    if (panel == nullptr)
+        return;
+    auto* view = panel->GetComponent<VornFramework::CheatWindowView>();
+    if (view == nullptr)
+    {
+        Vorn::Log::E(TAG, "the cheat menu's template \"{0}\" has no window view", templateName);
+        Engine::GameObject::Destroy(panel);
+        return;
+    }
+    std::shared_ptr<CheatWindowUIBase> ui = view->CreateWindowUI();
+    _windowPanelDict[windowName] = {ui, panel->GetHandle()};
+    ui->InitWindow(windowName);
 }
 
 void CheatController::CloseWindow(const std::string& windowName)
 {
-    Defer([this, windowName] { _windowPanelDict.erase(windowName); });
+    Defer(
+        [this, windowName]
+        {
+            auto open = _windowPanelDict.find(windowName);
+            if (open == _windowPanelDict.end())
+                return;
+            open->second.ui->SetDrawer(nullptr);
+            if (Engine::GameObject* panel = open->second.panel.Get())
+                Engine::GameObject::Destroy(panel);
+            _windowPanelDict.erase(open);
+        });
 }
 
 std::shared_ptr<CheatWindowUIBase> CheatController::GetOpenWindow(const std::string& windowName) const
 {
     auto found = _windowPanelDict.find(windowName);
-    return found == _windowPanelDict.end() ? nullptr : found->second;
+    return found == _windowPanelDict.end() || !found->second.panel ? nullptr : found->second.ui;
+}
+
+Engine::GameObject* CheatController::GetOpenPanel(const std::string& windowName) const
+{
+    auto found = _windowPanelDict.find(windowName);
+    return found == _windowPanelDict.end() ? nullptr : found->second.panel.Get();
+}
+
+void CheatController::Reset()
+{
+    for (auto& [name, open] : _windowPanelDict)
+        open.ui->SetDrawer(nullptr);
+    _windowPanelDict.clear();
+    _cheatRoot.Reset();
+    _deferred.clear();
+    _windowDict.clear();
+    _categories.clear();
+    _initialized = false;
+    _logReporterCreated = false;
 }
 
 CheatTask& CheatController::AddMainTask(const std::string& category, const std::string& taskTitle)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Handle.h"
 #include "Vorn.Runtime/Utils/Singleton.h"
 
 #include <deque>
@@ -11,6 +12,11 @@
 
 class CheatTask;
 class CheatWindowUIBase;
+
+namespace Engine
+{
+class GameObject;
+}
 
 namespace VornFramework
 {
@@ -26,12 +32,20 @@ class CheatController : public Vorn::Singleton<CheatController>
 public:
     static constexpr const char* MainWindowName = "Main";
     static constexpr const char* LevelWindowName = "Level";
+    // The packaged templates (under the assets' "Resources" folder).
+    static constexpr const char* MainPanelCheatPath = "MainWindowPortrait";
+    static constexpr const char* LevelWindowCheatPath = "LevelWindow";
+    static constexpr const char* CheatRootPath = "CheatRoot";
 
     ~CheatController() override;
 
     void InitLogReporter();
-    // Builds the six categories of the Main window, once per process.
+    // Builds the open button and the six categories of the Main window, once per process.
     void Initialize();
+    // The root with the open button, kept across scenes; it holds the windows. A missing
+    // template leaves it null (logged) and is tried again at the next call.
+    Engine::GameObject* InitCheatRoot();
+    Engine::GameObject* CheatRoot() const { return _cheatRoot.Get(); }
     void ShowMainWindow();
     void ShowLevelWindow();
     // Opens "Main" or "Level" unless it is open already; any other name does nothing.
@@ -40,6 +54,8 @@ public:
     void CloseWindow(const std::string& windowName);
     // The view of an open window, or null.
     std::shared_ptr<CheatWindowUIBase> GetOpenWindow(const std::string& windowName) const;
+    // The object drawing an open window, or null.
+    Engine::GameObject* GetOpenPanel(const std::string& windowName) const;
 
     CheatTask& AddMainTask(const std::string& category, const std::string& taskTitle);
     CheatTask& AddTask(const std::string& windowName, const std::string& category,
@@ -54,10 +70,18 @@ public:
 
     bool IsLogReporterCreated() const { return _logReporterCreated; }
     bool IsInitialized() const { return _initialized; }
+    // A new run of the game in the same process (the tests) starts the menu afresh.
+    void Reset();
 
 private:
     friend class Vorn::Singleton<CheatController>;
     CheatController();
+
+    struct OpenWindow
+    {
+        std::shared_ptr<CheatWindowUIBase> ui;
+        Engine::Handle<Engine::GameObject> panel;
+    };
 
     void RunDeferred();
 
@@ -66,6 +90,7 @@ private:
     int _actionDepth = 0;
     std::deque<std::function<void()>> _deferred;
     std::map<std::string, std::unique_ptr<VornFramework::CheatWindowData>> _windowDict;
-    std::map<std::string, std::shared_ptr<CheatWindowUIBase>> _windowPanelDict;
+    Engine::Handle<Engine::GameObject> _cheatRoot;
+    std::map<std::string, OpenWindow> _windowPanelDict;
     std::vector<std::unique_ptr<VornFramework::ICheatCategory>> _categories;
 };

@@ -7,16 +7,26 @@
 #include <cmath>
 #include <fmt/format.h>
 
-void CheatObject::SetControl()
+void CheatObject::SetControl(std::function<void()> onFilled)
 {
     _bound = true;
-    InitControl();
+    _onFilled = std::move(onFilled);
+    RefreshControl();
+}
+
+void CheatObject::ClearControl()
+{
+    _bound = false;
+    _onFilled = nullptr;
 }
 
 void CheatObject::RefreshControl()
 {
-    if (_bound)
-        InitControl();
+    if (!_bound)
+        return;
+    InitControl();
+    if (_onFilled)
+        _onFilled();
 }
 
 namespace VornFramework
@@ -50,11 +60,11 @@ void CheatSlider::Move(float value)
         _value = std::clamp(value, _min, _max);
 }
 
-std::string CheatSlider::ValueText() const
+std::string CheatSlider::FormatValue(float value, bool isFloor)
 {
-    if (_isFloor)
-        return fmt::format("{}", static_cast<int>(std::trunc(_value)));
-    return fmt::format("{:.2f}", _value);
+    if (isFloor)
+        return fmt::format("{}", static_cast<int>(std::trunc(value)));
+    return fmt::format("{:.2f}", value);
 }
 
 void CheatDropDown::InitControl()

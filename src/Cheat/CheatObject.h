@@ -31,10 +31,11 @@ public:
     CheatTask* Task() const { return _task; }
     void SetTask(CheatTask* task) { _task = task; }
 
-    // The row came on screen: bind and fill from the callbacks.
-    void SetControl();
+    // The row came on screen: bind and fill from the callbacks. onFilled (the drawn widget, when
+    // there is one) runs after every fill, to show what the control now holds.
+    void SetControl(std::function<void()> onFilled = {});
     // The row left the screen; later refreshes skip this control until it is bound again.
-    void ClearControl() { _bound = false; }
+    void ClearControl();
     bool IsBound() const { return _bound; }
     void RefreshControl();
 
@@ -45,6 +46,7 @@ private:
     EType _type;
     CheatTask* _task = nullptr;
     bool _bound = false;
+    std::function<void()> _onFilled;
 };
 
 namespace VornFramework
@@ -121,7 +123,8 @@ public:
     // A move of the handle, kept inside the bounds as a slider does.
     void Move(float value);
     // The text beside the handle: a whole number in integer mode, else two decimals.
-    std::string ValueText() const;
+    std::string ValueText() const { return FormatValue(_value, _isFloor); }
+    static std::string FormatValue(float value, bool isFloor);
 
 protected:
     void InitControl() override;

@@ -39,6 +39,8 @@ void CheatWindowUIBase::RefreshCategoryButton()
 {
     for (auto& [name, color] : _categoryButtons)
         color = name == _currentCategory ? COLOR_CATEGORY_LIGHT : COLOR_CATEGORY_DARK;
+    if (_drawer)
+        _drawer->DrawCategoryButtons();
 }
 
 void CheatWindowUIBase::ClickCategory(const std::string& category)
@@ -74,6 +76,8 @@ void MainWindowUI::ClearRows()
         for (const auto& control : task->CheatObjList())
             control->ClearControl();
     _taskGoList.clear();
+    if (_drawer)
+        _drawer->ClearRows();
 }
 
 void MainWindowUI::RefreshCurrentCategory()
@@ -86,8 +90,11 @@ void MainWindowUI::RefreshCurrentCategory()
         return;
     for (const auto& [title, task] : *tasks)
     {
-        for (const auto& control : task->CheatObjList())
-            control->SetControl();
+        if (_drawer)
+            _drawer->DrawRow(_taskGoList.size(), task);
+        else
+            for (const auto& control : task->CheatObjList())
+                control->SetControl();
         _taskGoList.push_back(task);
     }
 }

@@ -12,6 +12,19 @@ namespace VornFramework
 class CheatWindowData;
 }
 
+// What puts a window on screen: the view of its template. Without one (tests of the rows) a
+// window binds its rows with nothing drawn.
+class ICheatWindowDrawer
+{
+public:
+    virtual ~ICheatWindowDrawer() = default;
+    // The category bar: buttons for CategoryButtons() in their colours.
+    virtual void DrawCategoryButtons() = 0;
+    virtual void ClearRows() {}
+    // One row of the selected category, drawn, with every control bound to its widget.
+    virtual void DrawRow(size_t /*index*/, const std::shared_ptr<CheatTask>& /*task*/) {}
+};
+
 // A cheat window on screen: its category bar, the selected category and its close button. The
 // window remembers per name, for the run, the category last chosen, so a reopened window
 // returns to it.
@@ -45,8 +58,13 @@ public:
 
     static void ForgetSavedCategories() { sCategorySave.clear(); }
 
+    // The view drawing this window, or null; the view clears it when it goes.
+    void SetDrawer(ICheatWindowDrawer* drawer) { _drawer = drawer; }
+    ICheatWindowDrawer* Drawer() const { return _drawer; }
+
 protected:
     VornFramework::CheatWindowData* _cheatWindowData = nullptr;
+    ICheatWindowDrawer* _drawer = nullptr;
 
 private:
     static inline std::map<std::string, std::string> sCategorySave;
