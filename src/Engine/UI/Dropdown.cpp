@@ -4,6 +4,8 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RectMask.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 
 #include <algorithm>
@@ -14,6 +16,8 @@ namespace
 {
 // Above any canvas the game sorts itself; the blocker just under the list.
 constexpr int kListSortingOrder = 30000;
+// A list cut to the screen still shows this many rows.
+constexpr float kFewestRows = 3.0f;
 
 GameObject* Stretch(GameObject* object)
 {
@@ -144,26 +148,45 @@ void Dropdown::Show()
         });
     _blocker = blocker->GetHandle();
 
-    // The list hangs below the dropdown, as wide as it, one row per option.
+    // The list hangs below the dropdown, as wide as it, one row per option. A list longer than
+    // the room down to the screen's bottom is cut there (a few rows at least) and scrolls.
     const Vector2 size = GetRectTransform()->Size();
     const float rowHeight = _itemHeight > 0.0f ? _itemHeight : size.y;
+    const float fullHeight = rowHeight * static_cast<float>(_options.size());
+    const float room = GetRectTransform()->WorldRect().y / root->ScaleFactor();
+    const float listHeight = std::min(fullHeight, std::max(room, rowHeight * kFewestRows));
     GameObject* list = GameObject::Create("Dropdown List", GetGameObject());
     RectTransform* listRect = list->GetRectTransform();
     listRect->SetAnchors({0, 0}, {1, 0});
     listRect->SetPivot({0.5f, 1.0f});
     listRect->SetAnchoredPosition({0, 0});
-    listRect->SetSizeDelta({0, rowHeight * static_cast<float>(_options.size())});
+    listRect->SetSizeDelta({0, listHeight});
     auto* listCanvas = list->AddComponent<Canvas>();
     listCanvas->SetOverrideSorting(true);
     listCanvas->SetSortingOrder(kListSortingOrder);
     list->AddComponent<Image>()->SetColor(_listColor);
     _list = list->GetHandle();
+    GameObject* rows = list;
+    if (listHeight < fullHeight)
+    {
+        list->AddComponent<RectMask>();
+        rows = GameObject::Create("Content", list);
+        RectTransform* content = rows->GetRectTransform();
+        content->SetAnchors({0, 1}, {1, 1});
+        content->SetPivot({0.5f, 1.0f});
+        content->SetAnchoredPosition({0, 0});
+        content->SetSizeDelta({0, fullHeight});
+        auto* scroll = list->AddComponent<ScrollRect>();
+        scroll->SetContent(content);
+        scroll->SetHorizontal(false);
+        scroll->SetMovementType(EScrollMovement::Clamped);
+    }
 
     const Text* caption = _captionText.Get();
     _items.clear();
     for (size_t i = 0; i < _options.size(); ++i)
     {
-        GameObject* item = GameObject::Create("Item " + std::to_string(i), list);
+        GameObject* item = GameObject::Create("Item " + std::to_string(i), rows);
         RectTransform* rect = item->GetRectTransform();
         rect->SetAnchors({0, 1}, {1, 1});
         rect->SetPivot({0.5f, 1.0f});

@@ -63,3 +63,29 @@ TEST_F(DropdownTest, TapOutsideClosesAndTheCurrentOptionRaisesNothing)
     EXPECT_EQ(chosen, (std::vector<int>{2}));
 }
 } // namespace UiTest
+
+namespace UiTest
+{
+TEST_F(DropdownTest, ALongListIsCutAtTheScreensBottomAndScrollsToItsLastOption)
+{
+    std::vector<std::string> many;
+    for (int i = 0; i < 40; ++i)
+        many.push_back("Option " + std::to_string(i));
+    dropdown->ClearOptions();
+    dropdown->AddOptions(many);
+    Tap(dropdown->GetGameObject());
+    ASSERT_TRUE(dropdown->IsExpanded());
+    const RectTransform* list = dropdown->GetGameObject()->Find("Dropdown List")->GetRectTransform();
+    EXPECT_NEAR(list->WorldRect().y, 0.0f, 0.5f) << "down to the screen's bottom, not past it";
+    const auto items = dropdown->ItemObjects();
+    ASSERT_EQ(items.size(), 40u);
+
+    const Vector2 inside = EventSystem::ScreenPointOf(list);
+    Input::InjectDrag(inside, inside + Vector2{0.0f, 3000.0f}, 10);
+    Step(20);
+    const Vector2 last = EventSystem::ScreenPointOf(items.back());
+    ASSERT_GT(last.y, list->WorldRect().y);
+    Tap(items.back());
+    EXPECT_EQ(dropdown->Value(), 39);
+}
+} // namespace UiTest
