@@ -4,24 +4,14 @@
 #include "Engine/Gui/GuiLayer.h"
 #include "Engine/UI/EventSystem.h"
 #include "VornDebugger/AdStatusInfo.h"
+#include "VornDebugger/GuiWindow.h"
 
 namespace Vorn
 {
 std::shared_ptr<AdStatusMonitorView> AdStatusMonitorView::Create()
 {
     auto view = std::make_shared<AdStatusMonitorView>();
-    std::weak_ptr<AdStatusMonitorView> weak = view;
-    view->_guiWindow = Engine::GuiLayer::AddWindow(
-        [weak]
-        {
-            if (auto alive = weak.lock())
-                alive->Paint();
-        },
-        [weak]
-        {
-            auto alive = weak.lock();
-            return alive && alive->Active();
-        });
+    view->_guiWindow = AddGuiWindow(view, &AdStatusMonitorView::Active);
     return view;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Gui/GuiLayer.h"
 #include "VornDebugger/GlobalVars.h"
+#include "VornDebugger/GuiWindow.h"
 
 namespace Vorn
 {
@@ -11,18 +12,7 @@ std::shared_ptr<DebuggerViewRoot> DebuggerViewRoot::Instance()
     if (!instance)
     {
         instance = std::make_shared<DebuggerViewRoot>(AdStatusMonitorView::Create());
-        std::weak_ptr<DebuggerViewRoot> view = instance;
-        instance->_guiWindow = Engine::GuiLayer::AddWindow(
-            [view]
-            {
-                if (auto alive = view.lock())
-                    alive->Paint();
-            },
-            [view]
-            {
-                auto alive = view.lock();
-                return alive && alive->OptionsShown();
-            });
+        instance->_guiWindow = AddGuiWindow(instance, &DebuggerViewRoot::OptionsShown);
     }
     return instance;
 }
