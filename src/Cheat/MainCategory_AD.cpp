@@ -2,7 +2,7 @@
 
 #include "Cheat/CheatController.h"
 #include "Cheat/CheatTask.h"
-#include "Vorn.Runtime/Settings/VornSettings.h"
+#include "VornSDK/AdUnitIds.h"
 #include "VornSDK/VornSDK.h"
 
 namespace VornFramework
@@ -10,12 +10,9 @@ namespace VornFramework
 void MainCategory_AD::InitCategory(CheatController& manager)
 {
     const std::string category = Category();
-    manager.AddMainTask(category, "Banner ID")
-        .AppendLabel([] { return Vorn::VornSettings::Instance().ADSetting.GetBannerID(); });
-    manager.AddMainTask(category, "Inter ID")
-        .AppendLabel([] { return Vorn::VornSettings::Instance().ADSetting.GetInterstitialID(); });
-    manager.AddMainTask(category, "Reward ID")
-        .AppendLabel([] { return Vorn::VornSettings::Instance().ADSetting.GetRewardedVideoID(); });
+    manager.AddMainTask(category, "Banner ID").AppendLabel([] { return Vorn::AdUnitIdsInUse().banner; });
+    manager.AddMainTask(category, "Inter ID").AppendLabel([] { return Vorn::AdUnitIdsInUse().interstitial; });
+    manager.AddMainTask(category, "Reward ID").AppendLabel([] { return Vorn::AdUnitIdsInUse().rewarded; });
     manager.AddMainTask(category, "广告")
         .AppendButton("广告调试模式", [](CheatTask&) { Vorn::VornSDK::ShowMaxMediationDebugger(); });
 }

@@ -5,10 +5,10 @@
 #include "Engine/SecretText.h"
 #include "Engine/Version.h"
 #include "Vorn.Ads/AdService.h"
-#include "Vorn.Runtime/Settings/VornServicesConfig.h"
 #include "Vorn.Runtime/Settings/VornSettings.h"
 #include "VornDebugger/AndroidSystemPropHelper.h"
 #include "VornDebugger/DeveloperBuild.h"
+#include "VornSDK/AdUnitIds.h"
 #include "VornSDK/VornSDK.h"
 #include "VornSDK/VornSDKCallbacks.h"
 
@@ -46,24 +46,6 @@ void AddIdRow(VornDebugger& debugger, const std::string& uri, std::function<std:
 {
     auto row = debugger.AddOption(uri, [read] { return OrNull(read()); });
     OptionLayoutExtension::AddCopyButton(*row);
-}
-
-// The unit ids the ads use: the services config's, else the settings'.
-struct UnitIds
-{
-    std::string banner;
-    std::string interstitial;
-    std::string rewarded;
-};
-
-UnitIds AdUnitIds()
-{
-    UnitIds ids;
-    if (const VornServicesConfig* config = VornSDK::ServicesConfig(); config && config->ad_settings)
-        if (config->ad_settings->TryGetMaxUnitIds(ids.banner, ids.interstitial, ids.rewarded))
-            return ids;
-    const ADSetting& settings = VornSettings::Instance().ADSetting;
-    return {settings.Android_Banner_ID, settings.Android_Interstitial_ID, settings.Android_Rewarded_ID};
 }
 
 std::string Mark(bool yes)
@@ -179,9 +161,9 @@ void VornSDKDebugger::DebugAdsSection(VornDebugger& debugger)
                        [] { Ads::AdService::Instance().ShowMaxMediationDebugger(); });
     debugger.AddOption("Ads/Show Ads Creative Debugger", GetOptionContentDelegate(),
                        [] { Ads::AdService::Instance().ShowMaxCreativeDebugger(); });
-    debugger.AddOption("Ads/Banner Id", [] { return AdUnitIds().banner; });
-    debugger.AddOption("Ads/Interstitial Id", [] { return AdUnitIds().interstitial; });
-    debugger.AddOption("Ads/Rewarded Id", [] { return AdUnitIds().rewarded; });
+    debugger.AddOption("Ads/Banner Id", [] { return AdUnitIdsInUse().banner; });
+    debugger.AddOption("Ads/Interstitial Id", [] { return AdUnitIdsInUse().interstitial; });
+    debugger.AddOption("Ads/Rewarded Id", [] { return AdUnitIdsInUse().rewarded; });
 }
 
 void VornSDKDebugger::DebugConsoleSection(VornDebugger& debugger)

@@ -12,6 +12,8 @@
 #include "Vorn.Runtime/Consent/VornConsent.h"
 #include "Vorn.Runtime/FrameFixture.h"
 #include "Vorn.Runtime/Log/Log.h"
+#include "Vorn.Runtime/Settings/VornSettings.h"
+#include "VornSDK/AdUnitIds.h"
 #include "VornSDK/Internal/CoreServices.h"
 #include "VornSDK/VornSDK.h"
 #include "VornSDK/VornSDKModel.h"
@@ -190,6 +192,23 @@ TEST_F(VornSDKAdsTest, WithoutAdSettingsTheStartFailsAndAdsStayNotReady)
         Callbacks::App::OnAppPaused.Raise(true);
         EXPECT_FALSE(VornSDK::IsRewardAdReady());
     }
+}
+
+// The developer screens show the ids the profile is built with, the settings' only without them.
+TEST_F(VornSDKAdsTest, TheUnitIdsInUseAreTheServicesConfigsElseTheSettings)
+{
+    UseServicesConfig(kAdConfig);
+    const Vorn::AdUnitIds configured = Vorn::AdUnitIdsInUse();
+    EXPECT_EQ(configured.banner, "banner-unit");
+    EXPECT_EQ(configured.interstitial, "inter-unit");
+    EXPECT_EQ(configured.rewarded, "rewarded-unit");
+
+    UseServicesConfig("{}");
+    const Vorn::ADSetting& settings = Vorn::VornSettings::Instance().ADSetting;
+    const Vorn::AdUnitIds fallback = Vorn::AdUnitIdsInUse();
+    EXPECT_EQ(fallback.banner, settings.Android_Banner_ID);
+    EXPECT_EQ(fallback.interstitial, settings.Android_Interstitial_ID);
+    EXPECT_EQ(fallback.rewarded, settings.Android_Rewarded_ID);
 }
 
 TEST_F(VornSDKAdsTest, TheProfileCarriesTheSettingsTheModelAndTheInitConfig)
