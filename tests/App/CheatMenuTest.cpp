@@ -6,6 +6,7 @@
 #include "Cheat/CheatController.h"
 #include "Cheat/View/CheatWindowView.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/SceneManager.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/EventSystem.h"
@@ -14,10 +15,11 @@
 #include "Engine/UI/Text.h"
 #include "GameData/Player/GameGlobalData.h"
 #include "GameData/Player/PlayerData.h"
-#include "GameData/StorageConfig/MainLevelConfig.h"
 #include "Views/Level/LevelController.h"
 #include "Views/Level/LevelEndView.h"
 #include "Views/Level/LevelView.h"
+#include "Views/Main/MainFragment.h"
+#include "Views/Main/MainView.h"
 #include "VornFramework/UIModule/GameViewMgr.h"
 
 #include <filesystem>
@@ -94,6 +96,16 @@ protected:
         RunUntil([] { return !Engine::Renderer::HasPendingScreenshot(); });
         EXPECT_TRUE(Engine::Renderer::LastScreenshotSucceeded()) << path;
     }
+    // Types the level into Info's "关卡" row and applies it, which closes the window.
+    static void SetPlayerLevel(const std::string& level)
+    {
+        Tap(OpenButton());
+        ASSERT_NE(Main(), nullptr);
+        ControlOf("关卡", 0)->GetComponent<Engine::InputField>()->SetText(level);
+        Tap(ControlOf("关卡", 1));
+        EXPECT_EQ(PlayerLevel(), std::stoi(level));
+        EXPECT_EQ(Main(), nullptr) << "its Apply&Close closed the window";
+    }
     // A new player's first run: launched and playing level 1.
     bool BootToLevelOne()
     {
@@ -102,15 +114,17 @@ protected:
     }
 };
 
-TEST_F(CheatMenuTest, ATapOnTheOpenButtonOpensMainOnInfoAndTheLevelWindowsAutoMatchWinsTheLevel)
+TEST_F(CheatMenuTest, ATapOnTheOpenButtonOpensMainOnInfoWithTheSixCategories)
 {
     pictures = true;
     ASSERT_TRUE(BootToLevelOne());
     Engine::GameObject* button = OpenButton();
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->ActiveInHierarchy());
-    Engine::GameObject* level = Cheat().GetOpenPanel(CheatController::LevelWindowName);
-    ASSERT_NE(level, nullptr) << "the level start opened the Level window";
+    EXPECT_EQ(Cheat().CheatRoot()->GetScene(), Engine::SceneManager::DontDestroyOnLoadScene())
+        << "kept across scenes";
+    EXPECT_NE(Cheat().GetOpenPanel(CheatController::LevelWindowName), nullptr)
+        << "the level start opened the Level window";
     Screenshot("cheat_open_button.png");
 
     Tap(button);
@@ -129,12 +143,25 @@ TEST_F(CheatMenuTest, ATapOnTheOpenButtonOpensMainOnInfoAndTheLevelWindowsAutoMa
 
     Tap(main->ButtonClose->GetGameObject());
     ASSERT_EQ(Main(), nullptr);
+}
 
-    // Level 1's script lets only the tile it points at be played: auto-match plays a free level.
-    VornFramework::MainLevelConfig::Instance()->PlayLevelNoTransition(
-        5, [] { TileGamePlay::LevelController::Instance().OnLevelAnimShow(false); });
+// Level 1's script lets only the tile it points at be played, so auto-match is shown on a free
+// level: the player's level 5, played from the home screen of the next run.
+TEST_F(CheatMenuTest, EveryLevelStartShowsTheOneLevelWindowWhoseAutoMatchPlaysTheLevelOut)
+{
+    pictures = true;
+    ASSERT_TRUE(BootToLevelOne());
+    SetPlayerLevel("5");
+    App::GameBoot::Shutdown();
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return steps == 10 && Shown<MainView>() != nullptr; })) << "home";
+    EXPECT_EQ(Cheat().GetOpenPanel(CheatController::LevelWindowName), nullptr) << "no level yet";
+
+    Tap(Shown<MainView>()->_mainFragment->_btnLevel->GetGameObject());
     ASSERT_TRUE(RunUntil([] { return LevelRunning(5); }));
-    EXPECT_EQ(Cheat().GetOpenPanel(CheatController::LevelWindowName), level) << "one Level window";
+    Engine::GameObject* level = Cheat().GetOpenPanel(CheatController::LevelWindowName);
+    ASSERT_NE(level, nullptr) << "the level start opened the Level window";
+    Screenshot("cheat_level_window.png");
     Tap(level->Find("BtnAutoMatch"));
     EXPECT_TRUE(RunUntil([] { return Shown<LevelEndView>() != nullptr; })) << "auto-match played level 5 out";
 }
@@ -142,13 +169,7 @@ TEST_F(CheatMenuTest, ATapOnTheOpenButtonOpensMainOnInfoAndTheLevelWindowsAutoMa
 TEST_F(CheatMenuTest, CleanDataAndARestartGiveANewPlayer)
 {
     ASSERT_TRUE(BootToLevelOne());
-    Tap(OpenButton());
-    ASSERT_NE(Main(), nullptr);
-    auto* field = ControlOf("关卡", 0)->GetComponent<Engine::InputField>();
-    field->SetText("5");
-    Tap(ControlOf("关卡", 1));
-    ASSERT_EQ(PlayerLevel(), 5);
-    EXPECT_EQ(Main(), nullptr) << "its Apply closes the window";
+    SetPlayerLevel("5");
 
     Tap(OpenButton());
     ASSERT_NE(Main(), nullptr);

@@ -19,6 +19,7 @@
 #include "GameServices/VornSDKService.h"
 #include "Support/TempDir.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -239,6 +240,37 @@ TEST_F(CheatWindowViewTest, WidgetsShowTheirControlsAndPassThePlayersInputOn)
     EXPECT_EQ(applied, "12");
     Step();
     EXPECT_EQ(MainView(), nullptr) << "Apply&Close closed the window after its click";
+}
+
+// A row's button that empties its own category and fills it anew: the click finishes on the
+// pressed row, then the window draws the new one.
+TEST_F(CheatWindowViewTest, ARebuildAskedInsideAClickRedrawsOnceTheClickHasReturned)
+{
+    int generation = 0;
+    std::function<void()> fill = [&]
+    {
+        Add("A", "row " + std::to_string(generation))
+            .AppendButton("again",
+                          [&](CheatTask& task)
+                          {
+                              CheatWindowData* window = task.ParentWindowData;
+                              const std::string pressed = "row " + std::to_string(generation);
+                              window->ClearCategoryTask("A");
+                              ++generation;
+                              fill();
+                              window->RefreshView();
+                              EXPECT_EQ(task.Title(), pressed) << "the pressed row lives through its click";
+                          });
+    };
+    fill();
+    MainWindowView* view = Open();
+    ASSERT_NE(view, nullptr);
+    for (int press = 1; press <= 2; ++press)
+    {
+        Tap(Control(view, 0, 0));
+        ASSERT_EQ(view->Rows().size(), 1u);
+        EXPECT_EQ(TextOf(view->Rows()[0], "_title"), "row " + std::to_string(press));
+    }
 }
 
 TEST_F(CheatWindowViewTest, AMissingRootTemplateLeavesTheMenuClosedAndIsLookedForAgain)

@@ -16,13 +16,16 @@ namespace VornFramework
 {
 namespace
 {
-// The control a widget's input goes to, while its row still exists.
-template <class T> T* ControlOf(const std::weak_ptr<CheatTask>& row, size_t index)
+// Hands a widget's input to its control while the row still exists; the row is held until the
+// control has taken it, so an action that drops the row's category cannot free it meanwhile.
+template <class T, class Input>
+void WithControl(const std::weak_ptr<CheatTask>& row, size_t index, Input input)
 {
-    std::shared_ptr<CheatTask> task = row.lock();
+    const std::shared_ptr<CheatTask> task = row.lock();
     if (!task || index >= task->CheatObjList().size())
-        return nullptr;
-    return dynamic_cast<T*>(task->CheatObjList()[index].get());
+        return;
+    if (auto* control = dynamic_cast<T*>(task->CheatObjList()[index].get()))
+        input(*control);
 }
 
 Engine::Handle<Engine::Text> TextAt(const Engine::GameObject& instance, const char* path)
@@ -54,10 +57,7 @@ void BindButton(CheatButton& control, const std::weak_ptr<CheatTask>& row, size_
         button->OnClick().RemoveAllListeners();
         button->OnClick().AddListener(
             [row, index]
-            {
-                if (auto* pressed = ControlOf<CheatButton>(row, index))
-                    pressed->Click();
-            });
+            { WithControl<CheatButton>(row, index, [](CheatButton& pressed) { pressed.Click(); }); });
     }
     control.SetControl(
         [&control, text = TextAt(instance, "_title")]
@@ -76,10 +76,7 @@ void BindInput(CheatInput& control, const std::weak_ptr<CheatTask>& row, size_t 
         input->OnValueChanged().RemoveAllListeners();
         input->OnValueChanged().AddListener(
             [row, index](const std::string& text)
-            {
-                if (auto* typed = ControlOf<CheatInput>(row, index))
-                    typed->Type(text);
-            });
+            { WithControl<CheatInput>(row, index, [&text](CheatInput& typed) { typed.Type(text); }); });
     }
     control.SetControl(
         [&control, field]
@@ -108,10 +105,9 @@ void BindSlider(CheatSlider& control, const std::weak_ptr<CheatTask>& row, size_
                 shown->SetMaxValue(control.Max());
                 shown->SetValueWithoutNotify(control.Value());
                 *listener = shown->OnValueChanged().AddListener(
-                    [row, index](float value)
-                    {
-                        if (auto* moved = ControlOf<CheatSlider>(row, index))
-                            moved->Move(value);
+                    [row, index](float value) {
+                        WithControl<CheatSlider>(row, index,
+                                                 [value](CheatSlider& moved) { moved.Move(value); });
                     });
             }
             if (SliderValueGetter* text = getter.Get())
@@ -130,10 +126,9 @@ void BindDropDown(CheatDropDown& control, const std::weak_ptr<CheatTask>& row, s
     {
         list->OnValueChanged().RemoveAllListeners();
         list->OnValueChanged().AddListener(
-            [row, index](int chosen)
-            {
-                if (auto* changed = ControlOf<CheatDropDown>(row, index))
-                    changed->Choose(chosen);
+            [row, index](int chosen) {
+                WithControl<CheatDropDown>(row, index,
+                                           [chosen](CheatDropDown& list) { list.Choose(chosen); });
             });
     }
     control.SetControl(
@@ -157,10 +152,7 @@ void BindToggle(CheatToggle& control, const std::weak_ptr<CheatTask>& row, size_
         check->OnValueChanged().RemoveAllListeners();
         check->OnValueChanged().AddListener(
             [row, index](bool on)
-            {
-                if (auto* changed = ControlOf<CheatToggle>(row, index))
-                    changed->Set(on);
-            });
+            { WithControl<CheatToggle>(row, index, [on](CheatToggle& toggle) { toggle.Set(on); }); });
     }
     control.SetControl(
         [&control, toggle, text = TextAt(instance, "_bg/_title")]
