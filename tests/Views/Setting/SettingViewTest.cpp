@@ -134,6 +134,7 @@ TEST_F(SettingViewTest, ReachingTheThresholdAgainShowsTheToastAgainButBuildsTheT
         EXPECT_TRUE(UIRaycastShow::IsShowRaycast()) << round;
         EXPECT_TRUE(CheatController::Instance().IsInitialized());
         EXPECT_TRUE(CheatController::Instance().IsLogReporterCreated());
+        EXPECT_NE(CheatController::Instance().CheatRoot(), nullptr) << "the open button, without a restart";
     }
     const auto* timeRows =
         CheatController::Instance().GetWindow(CheatController::MainWindowName).GetCategoryContent("Time");
