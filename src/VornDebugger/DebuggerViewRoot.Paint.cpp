@@ -80,9 +80,9 @@ void DebuggerViewRoot::Paint()
         const ImVec2 top = ImGui::GetCursorScreenPos();
         ImGui::BeginGroup();
         if (row->NameLabel().Active)
-            DrawRichText(row->NameLabel().Text);
+            DrawRichText(row->NameLabel().Text, true);
         if (row->ContentLabel().Active)
-            DrawRichText(row->ContentLabel().Text);
+            DrawRichText(row->ContentLabel().Text, true);
         bool first = !row->NameLabel().Active && !row->ContentLabel().Active;
         // Widgets flow left to right and wrap at the window's edge, so a narrow screen still
         // shows each one whole.

@@ -17,10 +17,12 @@ ImVec4 ToImGui(const Engine::Color& color)
 }
 } // namespace
 
-void DrawRichText(const std::string& text)
+void DrawRichText(const std::string& text, bool wrap)
 {
     Engine::GuiLayer::AddGlyphs(text);
     const float windowScale = ImGui::GetCurrentWindow()->FontWindowScale;
+    if (wrap)
+        ImGui::PushTextWrapPos(0.0f);
     bool lineStart = true;
     for (const Engine::TextSpan& span : Engine::ParseRichText(text))
     {
@@ -31,11 +33,16 @@ void DrawRichText(const std::string& text)
         while (from <= span.text.size())
         {
             const size_t end = std::min(span.text.find('\n', from), span.text.size());
-            if (!lineStart)
-                ImGui::SameLine(0.0f, 0.0f);
             const std::string piece = span.text.substr(from, end - from);
-            ImGui::TextColored(color, "%s", piece.c_str());
-            lineStart = false;
+            // Nothing after a span's last break: the next span starts the new line (an empty
+            // line of this span's size would stand above it).
+            if (!piece.empty() || end < span.text.size())
+            {
+                if (!lineStart)
+                    ImGui::SameLine(0.0f, 0.0f);
+                ImGui::TextColored(color, "%s", piece.c_str());
+                lineStart = false;
+            }
             if (end == span.text.size())
                 break;
             lineStart = true;
@@ -43,5 +50,7 @@ void DrawRichText(const std::string& text)
         }
     }
     ImGui::SetWindowFontScale(windowScale);
+    if (wrap)
+        ImGui::PopTextWrapPos();
 }
 } // namespace Vorn

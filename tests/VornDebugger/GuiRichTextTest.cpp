@@ -1,4 +1,5 @@
-// Rich text in the GUI: a sized span is drawn at its size, coloured runs share their line.
+// Rich text in the GUI: a sized span is drawn at its size, coloured runs share their line, a
+// wrapped long line stays inside its window.
 #include "VornDebugger/GuiRichText.h"
 
 #include "Engine/Gui/GuiLayer.h"
@@ -12,10 +13,12 @@ namespace
 TEST(GuiRichTextTest, ASizedSpanIsDrawnSmallerAndColouredRunsShareTheirLine)
 {
     Engine::NullRenderBackend backend(540, 960);
-    ImVec2 plain, sized, lineStart, secondRun;
+    ImVec2 plain, sized, lineStart, secondRun, wrapped;
+    const std::string longValue(120, 'x');
     const int id = Engine::GuiLayer::AddWindow(
         [&]
         {
+            ImGui::SetNextWindowSize(ImVec2(300, 600));
             ImGui::Begin("rich");
             Vorn::DrawRichText("Key");
             plain = ImGui::GetItemRectSize();
@@ -24,6 +27,8 @@ TEST(GuiRichTextTest, ASizedSpanIsDrawnSmallerAndColouredRunsShareTheirLine)
             lineStart = ImGui::GetCursorScreenPos();
             Vorn::DrawRichText("a<color=red>b</color>");
             secondRun = ImGui::GetItemRectMin();
+            Vorn::DrawRichText(longValue, true);
+            wrapped = ImGui::GetItemRectSize();
             ImGui::End();
         },
         [] { return true; });
@@ -34,5 +39,7 @@ TEST(GuiRichTextTest, ASizedSpanIsDrawnSmallerAndColouredRunsShareTheirLine)
     EXPECT_NEAR(sized.y / plain.y, 10.0f / Vorn::BodyTextSize, 0.1f);
     EXPECT_EQ(secondRun.y, lineStart.y);
     EXPECT_GT(secondRun.x, lineStart.x);
+    EXPECT_LE(wrapped.x, 300.0f);
+    EXPECT_GT(wrapped.y, plain.y * 2);
 }
 } // namespace
