@@ -8,6 +8,7 @@
 #include "Engine/Render/Renderer.h"
 #include "Engine/UI/Text.h"
 #include "Views/Chest/ChestProgressViewData.h"
+#include "Views/Guide/TutorialTipView.h"
 #include "Views/Level/LevelEndView.h"
 #include "Views/Level/LevelFixture.h"
 #include "Views/Level/StarLabelView.h"
@@ -133,5 +134,34 @@ TEST_F(LevelOneTutorialRunTest, TheTutorialIsPlayedByTapsAndTheLevelEndSettlesTh
     EXPECT_EQ(ChestProbeView::handed->PlayLevel, 1);
     EXPECT_EQ(ChestProbeView::handed->StarValue, starsBefore);
     EXPECT_EQ(ChestProbeView::handed->AddStarValue, earned);
+}
+TEST_F(LevelOneTutorialRunTest, TheTipNeverCoversATileOfItsStep)
+{
+    // Every tile on the board at the moment a tip is read, the four tips with tiles in turn.
+    auto expectTipClearOfTiles = [](const char* step)
+    {
+        auto* tip = GameViewMgr::Instance()->GetView<TutorialTipView>();
+        ASSERT_TRUE(tip && tip->IsActived()) << step;
+        const Engine::Rect panel = tip->GetGameObject()->Find("Panel")->GetRectTransform()->WorldRect();
+        int tiles = 0;
+        for (int32_t y = 0; y < 8; ++y)
+            for (int32_t x = 0; x < 8; ++x)
+                if (TileInstance* tile = At(x, y))
+                {
+                    ++tiles;
+                    const Engine::Rect cell = ViewOf(tile)->_rectTile->WorldRect();
+                    EXPECT_FALSE(panel.Overlaps(cell)) << step << ": tile " << x << "," << y << " top "
+                                                       << cell.YMax() << " under " << panel.y;
+                }
+        EXPECT_GT(tiles, 0) << step;
+    };
+    StepSeconds(1.0f);
+    expectTipClearOfTiles("one line");
+    PlayPair({2, 3}, {4, 3});
+    expectTipClearOfTiles("two lines");
+    PlayPair({2, 3}, {3, 4});
+    expectTipClearOfTiles("three lines");
+    PlayPair({2, 3}, {4, 3});
+    expectTipClearOfTiles("too many lines");
 }
 } // namespace
