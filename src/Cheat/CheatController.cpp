@@ -5,6 +5,7 @@
 #include "Cheat/CheatWindowUIBase.h"
 #include "Cheat/ICheatCategory.h"
 #include "Cheat/MainCategory_Time.h"
+#include "Cheat/Reporter/LogReporter.h"
 #include "Cheat/View/CheatOpenButton.h"
 #include "Cheat/View/CheatTemplates.h"
 #include "Cheat/View/CheatWindowView.h"
@@ -36,7 +37,8 @@ void CheatController::InitLogReporter()
     _logReporterCreated = true;
     // The stored clock offset holds from the start, before the events read the clock.
     VornFramework::MainCategory_Time::ApplyStoredOffset();
-    Vorn::Log::I(TAG, "the in-game log viewer \"Reporter\" comes with the developer tools");
+    if (LogReporter::Instance() != nullptr)
+        Vorn::Log::I(TAG, "the in-game log viewer \"Reporter\" is ready: F12 opens and closes it");
 }
 
 void CheatController::Initialize()

@@ -1,6 +1,7 @@
 #include "VornDebugger/VornDebugConsole.h"
 
 #include "Engine/Gui/GuiLayer.h"
+#include "VornDebugger/LogConsoleWindow.h"
 
 #include <array>
 #include <imgui.h>
@@ -23,36 +24,10 @@ ImVec4 ColorOf(Engine::ELogType type)
         return ImVec4(0.9f, 0.9f, 0.9f, 1.0f);
     }
 }
-} // namespace
 
-// The console's window: its search field, the kept lines that match it, and a command line.
-void VornDebugConsole::Paint()
+// The typed line runs on Enter, and the field keeps the focus for the next one.
+void PaintCommandLine(Platform::LogConsole& console)
 {
-    Platform::LogConsole& console = *_console;
-    const ImGuiIO& io = ImGui::GetIO();
-    ImGui::SetNextWindowPos(ImVec2(0.0f, io.DisplaySize.y * 0.45f), ImGuiCond_Appearing);
-    ImGui::SetNextWindowSize(ImVec2(io.DisplaySize.x, io.DisplaySize.y * 0.55f), ImGuiCond_Appearing);
-    bool open = true;
-    ImGui::Begin(ObjectName, &open, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings);
-    std::array<char, 256> search{};
-    const std::string current = console.SearchText();
-    current.copy(search.data(), search.size() - 1);
-    ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x * 0.6f);
-    if (ImGui::InputTextWithHint("##search", "search", search.data(), search.size()))
-        console.SetSearchText(search.data());
-    ImGui::SameLine();
-    if (ImGui::Button("Clear"))
-        console.Clear();
-    const float commandHeight = ImGui::GetFrameHeightWithSpacing();
-    ImGui::BeginChild("lines", ImVec2(0.0f, -commandHeight), true, ImGuiWindowFlags_HorizontalScrollbar);
-    for (const auto& entry : console.VisibleEntries())
-    {
-        Engine::GuiLayer::AddGlyphs(entry.text);
-        ImGui::TextColored(ColorOf(entry.type), "%s", entry.text.c_str());
-    }
-    if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY())
-        ImGui::SetScrollHereY(1.0f);
-    ImGui::EndChild();
     static std::array<char, 256> line{};
     ImGui::SetNextItemWidth(-1.0f);
     if (ImGui::InputTextWithHint("##command", "command (help)", line.data(), line.size(),
@@ -63,8 +38,45 @@ void VornDebugConsole::Paint()
         console.Run(typed);
         ImGui::SetKeyboardFocusHere(-1);
     }
+}
+} // namespace
+
+void PaintLogConsoleWindow(Platform::LogConsole& console, const char* title, bool commandLine)
+{
+    const ImGuiIO& io = ImGui::GetIO();
+    ImGui::SetNextWindowPos(ImVec2(0.0f, io.DisplaySize.y * 0.45f), ImGuiCond_Appearing);
+    ImGui::SetNextWindowSize(ImVec2(io.DisplaySize.x, io.DisplaySize.y * 0.55f), ImGuiCond_Appearing);
+    bool open = true;
+    ImGui::Begin(title, &open, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings);
+    std::array<char, 256> search{};
+    const std::string current = console.SearchText();
+    current.copy(search.data(), search.size() - 1);
+    ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x * 0.6f);
+    if (ImGui::InputTextWithHint("##search", "search", search.data(), search.size()))
+        console.SetSearchText(search.data());
+    ImGui::SameLine();
+    if (ImGui::Button("Clear"))
+        console.Clear();
+    const float commandHeight = commandLine ? ImGui::GetFrameHeightWithSpacing() : 0.0f;
+    ImGui::BeginChild("lines", ImVec2(0.0f, -commandHeight), true, ImGuiWindowFlags_HorizontalScrollbar);
+    for (const auto& entry : console.VisibleEntries())
+    {
+        Engine::GuiLayer::AddGlyphs(entry.text);
+        ImGui::TextColored(ColorOf(entry.type), "%s", entry.text.c_str());
+    }
+    if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY())
+        ImGui::SetScrollHereY(1.0f);
+    ImGui::EndChild();
+    if (commandLine)
+        PaintCommandLine(console);
     ImGui::End();
     if (!open)
         console.Hide();
+}
+
+// The console's window, with its command line.
+void VornDebugConsole::Paint()
+{
+    PaintLogConsoleWindow(*_console, ObjectName, true);
 }
 } // namespace Vorn::Debug

@@ -3,6 +3,7 @@
 #include "Cheat/CheatTask.h"
 #include "Cheat/CheatWindowData.h"
 #include "Cheat/CheatWindowUIBase.h"
+#include "Cheat/Reporter/LogReporter.h"
 #include "Engine/Debug.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "GameServices/VornSDKService.h"
@@ -66,6 +67,8 @@ TEST(CheatControllerTest, OutsideDeveloperModeNothingHappensAndInsideEachStartsO
     EXPECT_TRUE(cheat.IsLogReporterCreated());
     EXPECT_TRUE(cheat.IsInitialized());
     EXPECT_EQ(log.CountContaining("Reporter"), wasReporterCreated ? 0u : 1u);
+    if (!wasReporterCreated)
+        EXPECT_TRUE(LogReporter::InstanceExists());
     EXPECT_EQ(GameCategories(), (std::vector<std::string>{"Info", "Modules", "配置", "Time", "AD", "Rate"}));
     EXPECT_EQ(RowCount("Time"), 8u) << "a second Initialize adds no rows";
     EXPECT_EQ(RowCount("Rate"), 9u);

@@ -3,8 +3,8 @@
 
 #include "Cheat/CheatController.h"
 #include "Cheat/CheatWindowData.h"
-#include "Cheat/FPSShow.h"
-#include "Cheat/UIRaycastShow.h"
+#include "Cheat/Overlays/FPSShow.h"
+#include "Cheat/Overlays/UIRaycastShow.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/SecretText.h"
 #include "Engine/Storage/PreferenceStore.h"
