@@ -4,12 +4,14 @@
 #include "Cheat/CheatNumber.h"
 #include "Cheat/CheatTask.h"
 #include "Cheat/CheatWindowData.h"
+#include "Cheat/InfoGrantRows.h"
 #include "Cheat/Overlays/FPSShow.h"
 #include "Cheat/Overlays/UIRaycastShow.h"
 #include "Engine/Clipboard.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Debug.h"
 #include "Engine/Storage/PreferenceStore.h"
+#include "GameData/IAP/IAPConfig.h"
 #include "GameData/ILUtil.h"
 #include "GameData/Player/GameGlobalData.h"
 #include "GameData/Player/PlayerData.h"
@@ -18,6 +20,7 @@
 #include "GameServices/VornSDKService.h"
 #include "Views/Level/MainCategory_GameInfo.h"
 #include "Vorn.Runtime/Log/Log.h"
+#include "VornDebugger/DeveloperBuild.h"
 #include "VornSDK/VornSDK.h"
 #include "VornSDK/VornSDKAnalytics.h"
 #include "VornSDK/VornSDKModel.h"
@@ -248,6 +251,16 @@ void MainCategory_GameInfo::InitCategory(CheatController& manager)
                           Vorn::VornSDK::Model().Load();
                           Engine::Application::Quit();
                       });
+    manager.AddMainTask(category, "IAP")
+        .AppendButton("清除新手礼包购买记录",
+                      [](CheatTask&)
+                      {
+                          if (const IAPConfig* products = IAPConfig::Instance())
+                          {
+                              products->CheatClearBuyedProduct();
+                              Engine::PreferenceStore::Default().Flush();
+                          }
+                      });
     manager.AddMainTask(category, "FPS")
         .AppendToggle(
             "FPS Show", [] { return FPSShow::IsShowFPS(); }, [](bool on) { FPSShow::SetFPSShow(on); });
@@ -298,5 +311,9 @@ void MainCategory_GameInfo::InitCategory(CheatController& manager)
                           SetPlayerLevel(std::max(PlayerLevel() - 1, 1));
                           task.RefreshControl();
                       });
+    // The grants come with the developer build (the build option of the developer tools), not
+    // with developer mode alone.
+    if (Vorn::DeveloperBuild::Enabled())
+        AddInfoGrantRows(manager, category);
 }
 } // namespace VornFramework

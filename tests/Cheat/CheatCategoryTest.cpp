@@ -1,5 +1,6 @@
 #include "Cheat/CheatController.h"
 #include "Cheat/CheatTask.h"
+#include "Cheat/CheatWindowData.h"
 #include "Cheat/CheatWindowUIBase.h"
 #include "Cheat/MainCategory_GameInfo.h"
 #include "Cheat/MainCategory_Time.h"
@@ -11,6 +12,7 @@
 #include "Features/LevelRush/LevelRushModule.h"
 #include "Features/Rate/RateCheat.h"
 #include "Features/Rate/RateManager.h"
+#include "GameData/IAP/IAPConfig.h"
 #include "GameData/ILUtil.h"
 #include "GameData/Player/GameGlobalData.h"
 #include "GameData/Player/PlayerData.h"
@@ -19,6 +21,8 @@
 #include "Support/TempDir.h"
 #include "Vorn.Runtime/Utils/Random.h"
 #include "Vorn.Runtime/Utils/WallClock.h"
+#include "VornDebugger/DeveloperBuild.h"
+#include "VornFramework/Define/GameDefine.h"
 #include "VornFramework/Utils/TimeUtil.h"
 #include "VornSDK/VornSDK.h"
 #include "VornSDK/VornSDKModel.h"
@@ -305,5 +309,94 @@ TEST_F(CheatCategoryTest, CopyButtonsPutTheRowsValueOnTheClipboard)
     EXPECT_EQ(Engine::Clipboard::GetText(), Vorn::VornSDK::DeviceId());
     EXPECT_EQ(Row(view, "DeviceID").Find<CheatLabel>()->Text(), Vorn::VornSDK::DeviceId());
     EXPECT_EQ(Row(view, "VornSDK").Find<CheatLabel>()->Text(), Vorn::VornSDK::Version());
+}
+
+TEST_F(CheatCategoryTest, IAPForgetsEveryBoughtProduct)
+{
+    const IAPConfig* products = IAPConfig::Instance();
+    ASSERT_NE(products, nullptr);
+    ASSERT_GE(products->Products.size(), 2u);
+    IAPConfig::SetBuyedProduct(&products->Products.front());
+    IAPConfig::SetBuyedProduct(&products->Products.back());
+    Press(Open("Info"), "IAP", "清除新手礼包购买记录");
+    for (const IAPProduct& product : products->Products)
+        EXPECT_FALSE(IAPConfig::HasBuyedProduct(&product)) << product.Name;
+}
+
+// The player's stock as the grant rows change it: Apply sets the typed count, the buttons step.
+TEST_F(CheatCategoryTest, DeveloperBuildGrantsSetOrStepTheCountsAndReleaseBuildsHaveNone)
+{
+    PlayerDataVersionHandler::WaitForSaves();
+    Engine::PreferenceStore::Default().SetString(
+        "quorvelantix_player_data_v2", R"({"level":5,"bLevel":4,"coin":100,"star":20,"starRewardTimes":2})");
+    GameGlobalData::Instance().InitGameData(nullptr);
+    GameGlobalData& game = GameGlobalData::Instance();
+    auto stars = [] { return GameGlobalData::PlayerData()->Star(); };
+    auto chests = [] { return GameGlobalData::PlayerData()->StarRewardTimes(); };
+    auto item = [&](int32_t id) { return [&game, id] { return game.GetItemCount(id); }; };
+
+    struct Case
+    {
+        const char* row;
+        const char* typed; // null: press the button
+        const char* button;
+        std::function<int32_t()> count;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"金币", "5000", nullptr, item(GameDefine::ItemCoin), 5000},
+        {"金币", nullptr, "-1000", item(GameDefine::ItemCoin), 4000},
+        {"金币", "-7", nullptr, item(GameDefine::ItemCoin), 0},
+        {"金币", nullptr, "+1000", item(GameDefine::ItemCoin), 1000},
+        {"金币", "12k", nullptr, item(GameDefine::ItemCoin), 1000},
+        {"星星", "30", nullptr, stars, 30},
+        {"星星", nullptr, "-1000", stars, 0},
+        {"星星", nullptr, "+1000", stars, 1000},
+        {"星级宝箱次数", "4", nullptr, chests, 4},
+        {"星级宝箱次数", nullptr, "-1", chests, 3},
+        {"提示道具", "3", nullptr, item(GameDefine::ItemHint), 3},
+        {"提示道具", nullptr, "+10", item(GameDefine::ItemHint), 13},
+        {"重排道具", nullptr, "-10", item(GameDefine::ItemShuffle), 0},
+        {"换图道具", "2147483647", nullptr, item(GameDefine::ItemRefill), 2147483647},
+        {"换图道具", "-2147483648", nullptr, item(GameDefine::ItemRefill), 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.row) + " " + (c.typed ? c.typed : c.button));
+        MainWindowUI& view = Open("Info");
+        if (c.typed)
+        {
+            Apply(view, c.row, c.typed);
+            EXPECT_EQ(CheatController::Instance().GetOpenWindow(CheatController::MainWindowName), nullptr);
+        }
+        else
+        {
+            Press(view, c.row, c.button);
+            EXPECT_EQ(Row(view, c.row).Find<CheatInput>()->FieldText(), std::to_string(c.expected));
+        }
+        EXPECT_EQ(c.count(), c.expected);
+    }
+    PlayerDataVersionHandler::WaitForSaves();
+
+    // Built again as a release build would build it, the category ends at the level row; then as
+    // the developer build it is. The category objects live as long as their rows.
+    CheatWindowData& window = CheatController::Instance().GetWindow(CheatController::MainWindowName);
+    auto lastTitle = [&]
+    {
+        std::string last;
+        for (const auto& [title, task] : *window.GetCategoryContent("Info"))
+            last = title;
+        return last;
+    };
+    static MainCategory_GameInfo release;
+    static MainCategory_GameInfo developer;
+    window.ClearCategoryTask("Info");
+    Vorn::DeveloperBuild::SetForTests(false);
+    release.InitCategory(CheatController::Instance());
+    EXPECT_EQ(lastTitle(), "关卡");
+    window.ClearCategoryTask("Info");
+    Vorn::DeveloperBuild::SetForTests(std::nullopt);
+    developer.InitCategory(CheatController::Instance());
+    EXPECT_EQ(lastTitle(), "换图道具");
 }
 } // namespace
