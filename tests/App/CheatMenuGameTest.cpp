@@ -200,7 +200,9 @@ TEST_F(CheatMenuGameTest, AFetchedArrangementReplacesTheOneInUseAndItsCacheOnlyW
         }
         EXPECT_EQ(Tip(), c.tip);
         if (c.reason)
+        {
             EXPECT_EQ(log.CountContaining(std::string("level arrangement fetch failed: ") + c.reason), 1u);
+        }
         EXPECT_EQ(levels(), 10u);
         if (cached.empty())
         {
