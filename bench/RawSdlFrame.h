@@ -19,13 +19,22 @@ using namespace Engine;
 
 // The engine's last frame, replayed with plain SDL calls on the same renderer and textures. Each
 // stretched region gets a copy of its drawn size once, rendered into a target texture by SDL
-// itself; a copy (or fill) that is opaque at full alpha is drawn without blending.
+// itself; a copy (or fill) that is opaque at full alpha is drawn without blending; a frame whose
+// first fill covers the screen opaquely is not cleared first.
 class RawSdlFrame
 {
 public:
     RawSdlFrame(SdlRenderBackend& backend, std::vector<DrawCommand> commands)
         : _renderer(backend.Renderer()), _commands(std::move(commands))
     {
+        if (!_commands.empty())
+        {
+            const DrawCommand& c = _commands.front();
+            _coveringFill = c.kind == EDrawKind::Quad && c.texture == 0 && c.angle == 0.0f && c.flip == 0 &&
+                            (c.color & 0xff) == 0xff && c.dst.x <= 0.0f && c.dst.y <= 0.0f &&
+                            c.dst.x + c.dst.w >= float(backend.Width()) &&
+                            c.dst.y + c.dst.h >= float(backend.Height());
+        }
         for (const DrawCommand& c : _commands)
         {
             SDL_Texture* texture = backend.GetSdlTexture(c.texture);
@@ -42,7 +51,8 @@ public:
     {
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(_renderer);
+        if (!_coveringFill)
+            SDL_RenderClear(_renderer);
         for (size_t i = 0; i < _commands.size(); ++i)
         {
             const DrawCommand& c = _commands[i];
@@ -119,6 +129,7 @@ private:
 
     SDL_Renderer* _renderer;
     std::vector<DrawCommand> _commands;
+    bool _coveringFill = false;
     std::vector<Quad> _quads;
     std::map<std::tuple<SDL_Texture*, int, int, int, int, int, int>, Copy> _copies;
 };

@@ -6,7 +6,8 @@
 //   EngineFrame/Offscreen  the same with the software renderer drawing into a 540 x 960 surface
 //   RawSdlQuads            the same quads drawn straight through SDL_Renderer as an SDL programmer
 //                          would: each stretched region resampled once into a texture of its
-//                          drawn size, opaque quads copied without blending; no engine
+//                          drawn size, opaque quads copied without blending, no clear under
+//                          an opaque fill of the whole screen; no engine
 //   OffscreenVsRawSdl      both in one loop, with the ratio engine / raw as a counter
 //   StillVsFullFrame       a frame in which nothing changed against a full one, ratio as a counter
 //   FramePacing            the frame loop at 60 fps with one icon moving, in a window when there is

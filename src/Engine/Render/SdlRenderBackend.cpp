@@ -3,6 +3,7 @@
 #include "Engine/Debug.h"
 #include "Engine/Render/ScaledVariantCache.h"
 #include "Engine/Render/SurfaceOps.h"
+#include "Engine/Render/TranslucentFillCache.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -18,12 +19,19 @@ void SetColor(SDL_Texture* texture, uint32_t rgba)
     SDL_SetTextureAlphaMod(texture, uint8_t(rgba));
 }
 
+bool Covers(const SDL_Rect& r, int width, int height)
+{
+    return r.x <= 0 && r.y <= 0 && r.x + r.w >= width && r.y + r.h >= height;
+}
+
 bool CoversScreen(const DrawList& list, int width, int height)
 {
     if (list.Commands().empty())
         return false;
     const DrawCommand& c = list.Commands().front();
-    return c.kind == EDrawKind::Quad && c.texture == 0 && c.clip == 0 && c.angle == 0.0f && c.flip == 0 &&
+    // The UI draws inside a clip of the whole screen, which takes nothing away.
+    const bool unclipped = c.clip == 0 || Covers(list.Clips()[c.clip - 1], width, height);
+    return c.kind == EDrawKind::Quad && c.texture == 0 && unclipped && c.angle == 0.0f && c.flip == 0 &&
            (c.color & 0xff) == 0xff && c.dst.x <= 0.0f && c.dst.y <= 0.0f &&
            c.dst.x + c.dst.w >= float(width) && c.dst.y + c.dst.h >= float(height);
 }
@@ -114,13 +122,17 @@ bool SdlRenderBackend::Setup()
     SDL_SetTextureBlendMode(_white, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    {
         _variants = std::make_unique<ScaledVariantCache>(_renderer);
+        _fills = std::make_unique<TranslucentFillCache>(_renderer);
+    }
     return true;
 }
 
 SdlRenderBackend::~SdlRenderBackend()
 {
     _variants.reset();
+    _fills.reset();
     for (Entry& entry : _textures)
     {
         if (entry.texture)
@@ -246,6 +258,8 @@ void SdlRenderBackend::Draw(const DrawList& list, const Color& clear)
         SDL_RenderClear(_renderer);
     if (_variants)
         _variants->BeginFrame();
+    if (_fills)
+        _fills->BeginFrame();
 
     const std::vector<SDL_Rect>& clips = list.Clips();
     const std::vector<SDL_Vertex>& vertices = list.Vertices();
@@ -273,6 +287,8 @@ void SdlRenderBackend::Draw(const DrawList& list, const Color& clear)
         if (!texture && !turned)
         {
             uint32_t c = command.color;
+            if (_fills && (c & 0xff) != 0xff && _fills->Fill(command.dst, c))
+                continue;
             // An opaque fill is a plain copy; blending it per pixel changes nothing.
             SDL_SetRenderDrawBlendMode(_renderer,
                                        (c & 0xff) == 0xff ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

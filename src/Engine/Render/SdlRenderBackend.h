@@ -13,6 +13,7 @@ struct SDL_Window;
 namespace Engine
 {
 class ScaledVariantCache;
+class TranslucentFillCache;
 
 // Draws with SDL_Renderer, either into a window or into an offscreen surface through the software
 // renderer (headless runs and screenshots: byte-identical output on every machine).
@@ -78,5 +79,6 @@ private:
     std::vector<Entry> _textures;
     std::vector<TextureId> _free;
     std::unique_ptr<ScaledVariantCache> _variants;
+    std::unique_ptr<TranslucentFillCache> _fills;
 };
 } // namespace Engine

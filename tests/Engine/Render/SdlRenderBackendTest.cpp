@@ -6,6 +6,8 @@
 #include "Support/TempDir.h"
 
 #include <SDL2/SDL_image.h>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace
@@ -202,5 +204,86 @@ TEST_F(SdlRenderBackendTest, ResizedQuadsSharingAFractionalEdgeMeetWithoutSeam)
     for (int x = 29; x <= 31; ++x)
         EXPECT_EQ(int(PixelAt(saved, x, 20) & 0xff), inside) << "column " << x;
     SDL_FreeSurface(saved);
+}
+} // namespace
+
+namespace
+{
+// Every channel of every pixel within one step (the two blends round differently).
+int LargestChannelDifference(SDL_Surface* a, SDL_Surface* b)
+{
+    int largest = 0;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x)
+        {
+            const uint32_t pa = static_cast<uint32_t*>(a->pixels)[y * a->pitch / 4 + x] | 0xff000000u;
+            const uint32_t pb = static_cast<uint32_t*>(b->pixels)[y * b->pitch / 4 + x] | 0xff000000u;
+            for (int shift = 0; shift < 24; shift += 8)
+                largest = std::max(largest, std::abs(int(pa >> shift & 0xff) - int(pb >> shift & 0xff)));
+        }
+    return largest;
+}
+
+TEST_F(SdlRenderBackendTest, SeeThroughFillsCoverAndBlendAsSdlsOwnFill)
+{
+    struct Fill
+    {
+        SDL_FRect rect;
+        uint32_t rgba;
+        bool clipped;
+    };
+    // Fractional edges, a fill past the screen, a sliver under one pixel, colours sharing a
+    // texture of a smaller size first, a clip.
+    const Fill fills[] = {
+        {{10.6f, 5.2f, 40.7f, 30.9f}, 0xffffff28, false},
+        {{-20.0f, 60.0f, 260.0f, 30.0f}, 0x00000080, false},
+        {{150.0f, 10.0f, 0.4f, 50.0f}, 0x20c0ff60, false},
+        {{60.5f, 20.5f, 70.0f, 70.0f}, 0xffffffc0, false},
+        {{0.0f, 0.0f, 200.0f, 100.0f}, 0x00000040, true},
+        {{30.0f, 30.0f, 20.0f, 20.0f}, 0xff0000fe, false},
+    };
+    const SDL_FRect clip{40.0f, 10.0f, 100.0f, 50.0f};
+    DrawList& list = Renderer::FrameList();
+    list.Clear();
+    // Something other than one colour underneath.
+    list.AddRect({0, 0, 100, 100}, 0x336699ff);
+    list.AddRect({100, 0, 100, 100}, 0xcc8844ff);
+    for (const Fill& fill : fills)
+    {
+        if (fill.clipped)
+            list.PushClip(clip);
+        list.AddRect(fill.rect, fill.rgba);
+        if (fill.clipped)
+            list.PopClip();
+    }
+    std::string path = (dir / "fills.png").string();
+    Renderer::RequestScreenshot(path);
+    ASSERT_TRUE(Renderer::EndFrame());
+    SDL_Surface* saved = IMG_Load(path.c_str());
+    ASSERT_NE(saved, nullptr);
+    SDL_Surface* drawn = SDL_ConvertSurfaceFormat(saved, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(saved);
+
+    SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(expected);
+    auto fillWithSdl = [&](const SDL_FRect& rect, uint32_t c)
+    {
+        SDL_SetRenderDrawBlendMode(sdl, (c & 0xff) == 0xff ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(sdl, uint8_t(c >> 24), uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c));
+        SDL_RenderFillRectF(sdl, &rect);
+    };
+    fillWithSdl({0, 0, 100, 100}, 0x336699ff);
+    fillWithSdl({100, 0, 100, 100}, 0xcc8844ff);
+    for (const Fill& fill : fills)
+    {
+        const SDL_Rect sdlClip{40, 10, 100, 50};
+        SDL_RenderSetClipRect(sdl, fill.clipped ? &sdlClip : nullptr);
+        fillWithSdl(fill.rect, fill.rgba);
+    }
+    SDL_RenderPresent(sdl);
+    EXPECT_LE(LargestChannelDifference(drawn, expected), 1);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(expected);
+    SDL_FreeSurface(drawn);
 }
 } // namespace
