@@ -33,34 +33,39 @@ struct WriterState
 WriterState* gState = nullptr;
 std::once_flag gHooks;
 
+// Stores and flushes the waiting text; called with the lock held and no store under way, and
+// returns with it held again.
+void StoreWaiting(WriterState& state, std::unique_lock<std::mutex>& lock)
+{
+    std::string text = std::move(*state.text);
+    state.text.reset();
+    const bool flush = state.flush;
+    state.flush = false;
+    state.busy = true;
+    lock.unlock();
+    Engine::PreferenceStore& store = Engine::PreferenceStore::Default();
+    store.SetString(PlayerDataV2::SAVE_KEY, text);
+    if (flush && !store.Flush())
+        Engine::Debug::LogError("[Game] --- PlayerData: the record could not be written to storage; it stays "
+                                "pending for the next flush");
+    lock.lock();
+    state.busy = false;
+    state.idle.notify_all();
+    // A text handed over meanwhile (or the exit drain) was left to the writer while this store ran.
+    if (state.text || state.stopping)
+        state.wake.notify_one();
+}
+
 void Run(WriterState& state)
 {
+    std::unique_lock lock(state.mutex);
     for (;;)
     {
-        std::string text;
-        bool flush = false;
-        {
-            std::unique_lock lock(state.mutex);
-            state.wake.wait(lock, [&] { return state.text || state.stopping; });
-            if (!state.text)
-                return;
-            text = std::move(*state.text);
-            state.text.reset();
-            flush = state.flush;
-            state.flush = false;
-            state.busy = true;
-        }
-        Engine::PreferenceStore& store = Engine::PreferenceStore::Default();
-        store.SetString(PlayerDataV2::SAVE_KEY, text);
-        if (flush && !store.Flush())
-            Engine::Debug::LogError(
-                "[Game] --- PlayerData: the record could not be written to storage; it stays "
-                "pending for the next flush");
-        {
-            std::lock_guard lock(state.mutex);
-            state.busy = false;
-        }
-        state.idle.notify_all();
+        // A waiting thread may be storing a text itself (see WaitIdle).
+        state.wake.wait(lock, [&] { return !state.busy && (state.text || state.stopping); });
+        if (!state.text)
+            return;
+        StoreWaiting(state, lock);
     }
 }
 
@@ -118,7 +123,21 @@ bool PlayerRecordWriter::WaitIdle()
     if (!gState)
         return true;
     WriterState& state = *gState;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     std::unique_lock lock(state.mutex);
-    return state.idle.wait_for(lock, std::chrono::seconds(10), [&] { return !state.text && !state.busy; });
+    for (;;)
+    {
+        if (!state.text && !state.busy)
+            return true;
+        // A text the writer has not picked up yet is stored by the waiting thread itself: it
+        // would only sleep meanwhile, and the writer's wake-up costs more than the store.
+        if (state.text && !state.busy)
+        {
+            StoreWaiting(state, lock);
+            continue;
+        }
+        if (state.idle.wait_until(lock, until) == std::cv_status::timeout)
+            return !state.text && !state.busy;
+    }
 }
 } // namespace VornFramework

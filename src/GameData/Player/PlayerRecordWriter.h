@@ -16,7 +16,9 @@ public:
     // Replaces any text still waiting; flush is kept until the writer has flushed.
     static void Write(std::string text, bool flush);
     // Waits (bounded) until every handed text is in the store and flushed as asked; false on
-    // timeout. Readers of the record's preference on the main thread call this first.
+    // timeout. A text the writer has not started on is stored and flushed by the caller, which
+    // would be waiting for it anyway. Readers of the record's preference on the main thread call
+    // this first.
     static bool WaitIdle();
 };
 } // namespace VornFramework
