@@ -1,5 +1,6 @@
 // Counting connectable pairs, the opening arrangement and the shuffle.
 #include "TileGamePlay/BoardView.h"
+
 #include "TileGamePlay/CrashReport.h"
 #include "TileGamePlay/LevelStatistics.h"
 #include "TileGamePlay/TileMatchHelper.h"
@@ -119,7 +120,13 @@ void BoardView::CollectConnectedPairs(std::vector<TilePair>& pairs)
     pairs.clear();
     if (RankTilesByCell())
     {
-        // Each tile's partners that hold a later tile of its list; a tile has few partners.
+        // Each tile's partners that hold a later tile of its list; a tile has few partners. Every
+        // partner is written and only a match is kept: which ones match is a coin toss, and a
+        // branch on it would be mispredicted half the time.
+        if (_pairScratch.size() < _partners.EntryCount())
+            _pairScratch.resize(_partners.EntryCount());
+        TilePair* out = _pairScratch.data();
+        size_t count = 0;
         int32_t list = 0;
         for (const auto& entry : _tileDict)
         {
@@ -128,17 +135,22 @@ void BoardView::CollectConnectedPairs(std::vector<TilePair>& pairs)
             {
                 if (!tiles[i]->AttachBlock)
                     continue;
-                const size_t first = pairs.size();
+                const size_t first = count;
+                const auto position = static_cast<int32_t>(i);
                 for (int32_t cell : _partners.Partners(tiles[i]->AttachBlock->Index))
                 {
                     const CellRank& rank = _cellRanks[static_cast<size_t>(cell)];
-                    if (rank.List == list && rank.Position > static_cast<int32_t>(i))
-                        pairs.push_back({list, static_cast<int32_t>(i), rank.Position});
+                    out[count] = {list, position, rank.Position};
+                    count += static_cast<size_t>((rank.List == list) & (rank.Position > position));
                 }
-                std::sort(pairs.begin() + static_cast<std::ptrdiff_t>(first), pairs.end());
+                // A handful at most: insertion sort, by the later tile's position.
+                for (size_t k = first + 1; k < count; ++k)
+                    for (size_t j = k; j > first && out[j].Second < out[j - 1].Second; --j)
+                        std::swap(out[j], out[j - 1]);
             }
             ++list;
         }
+        pairs.assign(out, out + count);
         return;
     }
     int32_t list = 0;

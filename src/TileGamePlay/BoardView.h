@@ -229,6 +229,8 @@ private:
     };
     std::vector<CellRank> _cellRanks;
     std::vector<TilePair> _connectedPairs;
+    // Room for a pair per partner entry, written before the matches are kept.
+    std::vector<TilePair> _pairScratch;
     OrderedPicker _picker;
     std::vector<BlockInstance*> _slideQueue;
 };

@@ -12,20 +12,35 @@ uint64_t ByteCounts(uint64_t x)
     return (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
 }
 
+// Per byte value, the index of its set bit number r (from 0), for r below its bit count.
+struct InByteSelect
+{
+    uint8_t index[256][8] = {};
+    constexpr InByteSelect()
+    {
+        for (int value = 0; value < 256; ++value)
+        {
+            int rank = 0;
+            for (int bit = 0; bit < 8; ++bit)
+                if (value & (1 << bit))
+                    index[value][rank++] = static_cast<uint8_t>(bit);
+        }
+    }
+};
+constexpr InByteSelect kInByteSelect;
+
 // The index of set bit number rank (from 0) of bits, which has more than rank bits set.
 size_t SelectBit(uint64_t bits, size_t rank)
 {
-    // Running totals per byte: byte i holds the bits set in bytes 0 .. i.
+    // Running totals per byte: byte i holds the bits set in bytes 0 .. i (at most 64).
     const uint64_t totals = ByteCounts(bits) * 0x0101010101010101ull;
-    size_t byte = 0;
-    while (((totals >> (8 * byte)) & 0xff) <= rank)
-        ++byte;
+    // Per byte, 0x80 + rank - total keeps its top bit exactly where total <= rank (no byte borrows
+    // from the next): the bytes before the one holding the bit.
+    const uint64_t below = ((0x80ull | rank) * 0x0101010101010101ull - totals) & 0x8080808080808080ull;
+    const auto byte = static_cast<size_t>(((below >> 7) * 0x0101010101010101ull) >> 56);
     if (byte > 0)
         rank -= (totals >> (8 * (byte - 1))) & 0xff;
-    uint64_t inByte = (bits >> (8 * byte)) & 0xff;
-    for (; rank > 0; --rank)
-        inByte &= inByte - 1;
-    return 8 * byte + static_cast<size_t>(__builtin_ctzll(inByte));
+    return 8 * byte + kInByteSelect.index[(bits >> (8 * byte)) & 0xff][rank];
 }
 } // namespace
 

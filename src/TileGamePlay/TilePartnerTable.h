@@ -18,6 +18,8 @@ class TilePartnerTable
 public:
     void Build(const TileConnectMap& map);
     std::span<const int32_t> Partners(int32_t cell) const;
+    // Partners of all cells together.
+    size_t EntryCount() const { return _partners.size(); }
 
 private:
     std::vector<int32_t> _offsets;
