@@ -1,6 +1,7 @@
 // The store in the booted game: the home coin label opens it, a coin pack is bought through the
 // local test store (headless, it answers "success"), credited once and shown.
 #include "Engine/Render/Renderer.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "GameData/IAP/IAPConfig.h"
 #include "Views/Level/LevelFixture.h"
@@ -97,5 +98,28 @@ TEST_F(StoreFlowTest, CoinLabelOpensTheStoreAndACoinPackIsBoughtOnce)
     Step(10);
     EXPECT_FALSE(mgr->IsViewShow<IAPRewardView>());
     EXPECT_EQ(Player().Coin(), coins + 100);
+}
+TEST_F(StoreFlowTest, EveryTagWordLeavesRoomAtBothEndsOfItsBadge)
+{
+    StoreView* store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    std::vector<ProductCellView*> cells(store->BundleViews.begin(), store->BundleViews.end());
+    cells.insert(cells.end(), store->CoinViews.begin(), store->CoinViews.end());
+    cells.push_back(store->ADView);
+    int words = 0;
+    for (ProductCellView* cell : cells)
+    {
+        ASSERT_NE(cell, nullptr);
+        if (!cell->_imgTag->GetGameObject()->ActiveInHierarchy())
+            continue;
+        ++words;
+        // A baked word spans its picture's width; the badge's rounded ends need a margin.
+        const Engine::Rect word = cell->_imgTag->GetRectTransform()->WorldRect();
+        const Engine::Rect badge = cell->_imgBgTag->GetRectTransform()->WorldRect();
+        const float margin = badge.height / 4.0f;
+        EXPECT_GE(word.x, badge.x + margin) << cell->Product().Name;
+        EXPECT_LE(word.XMax(), badge.XMax() - margin) << cell->Product().Name;
+    }
+    EXPECT_GE(words, 2) << "the catalogue's tagged products";
 }
 } // namespace
