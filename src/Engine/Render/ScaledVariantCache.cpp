@@ -10,8 +10,6 @@ namespace
 {
 // Frames a size must be drawn in a row before it gets its copy.
 constexpr int kSteadyFrames = 2;
-// Copies not drawn for this many frames are dropped.
-constexpr int64_t kIdleFrames = 120;
 constexpr size_t kBudgetBytes = size_t(48) << 20;
 } // namespace
 
@@ -24,9 +22,7 @@ ScaledVariantCache::~ScaledVariantCache()
 
 void ScaledVariantCache::BeginFrame()
 {
-    ++_frame;
-    if (_frame % 60 == 0)
-        Evict(_frame - kIdleFrames);
+    _sweep.NextFrame(_variants, _bytes);
 }
 
 ScaledVariantCache::Copy ScaledVariantCache::Find(TextureId texture, SDL_Surface* pixels, const SDL_Rect& src,
@@ -38,17 +34,18 @@ ScaledVariantCache::Copy ScaledVariantCache::Find(TextureId texture, SDL_Surface
     key.a = uint64_t(texture) << 32 | uint64_t(uint16_t(src.x)) << 16 | uint16_t(src.y);
     key.b = uint64_t(uint16_t(src.w)) << 48 | uint64_t(uint16_t(src.h)) << 32 |
             uint64_t(uint16_t(width)) << 16 | uint16_t(height);
+    const int64_t frame = _sweep.Frame();
     Variant& variant = _variants[key];
     if (variant.texture)
     {
-        variant.lastFrame = _frame;
+        variant.lastFrame = frame;
         return {variant.texture, variant.opaque};
     }
     variant.source = texture;
-    variant.frames = variant.lastFrame == _frame - 1 ? variant.frames + 1
-                     : variant.lastFrame == _frame   ? variant.frames
-                                                     : 1;
-    variant.lastFrame = _frame;
+    variant.frames = variant.lastFrame == frame - 1 ? variant.frames + 1
+                     : variant.lastFrame == frame   ? variant.frames
+                                                    : 1;
+    variant.lastFrame = frame;
     size_t bytes = size_t(width) * size_t(height) * 4;
     if (variant.frames < kSteadyFrames || _bytes + bytes > kBudgetBytes)
         return {};
@@ -80,22 +77,6 @@ void ScaledVariantCache::Forget(TextureId texture)
     for (auto it = _variants.begin(); it != _variants.end();)
     {
         if (it->second.source != texture)
-        {
-            ++it;
-            continue;
-        }
-        if (it->second.texture)
-            SDL_DestroyTexture(it->second.texture);
-        _bytes -= it->second.bytes;
-        it = _variants.erase(it);
-    }
-}
-
-void ScaledVariantCache::Evict(int64_t olderThan)
-{
-    for (auto it = _variants.begin(); it != _variants.end();)
-    {
-        if (it->second.lastFrame >= olderThan)
         {
             ++it;
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Render/DrawList.h"
+#include "Engine/Render/IdleTextureSweep.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -64,11 +65,9 @@ private:
         size_t bytes = 0;
     };
 
-    void Evict(int64_t olderThan);
-
     SDL_Renderer* _renderer;
     std::unordered_map<Key, Variant, KeyHash> _variants;
-    int64_t _frame = 0;
+    IdleTextureSweep _sweep;
     size_t _bytes = 0;
 };
 } // namespace Engine

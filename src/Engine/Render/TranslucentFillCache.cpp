@@ -8,8 +8,6 @@ namespace Engine
 {
 namespace
 {
-// Colours not drawn for this many frames give their texture back.
-constexpr int64_t kIdleFrames = 120;
 constexpr int kMaxSide = 4096;
 constexpr size_t kBudgetBytes = size_t(32) << 20;
 } // namespace
@@ -22,9 +20,7 @@ TranslucentFillCache::~TranslucentFillCache()
 
 void TranslucentFillCache::BeginFrame()
 {
-    ++_frame;
-    if (_frame % 60 == 0)
-        Evict(_frame - kIdleFrames);
+    _sweep.NextFrame(_colours, _bytes);
 }
 
 bool TranslucentFillCache::Fill(const SDL_FRect& rect, uint32_t rgba)
@@ -46,14 +42,14 @@ SDL_Texture* TranslucentFillCache::TextureFor(uint32_t rgb, int width, int heigh
     auto it = _colours.find(rgb);
     if (it != _colours.end())
     {
-        it->second.lastFrame = _frame;
+        it->second.lastFrame = _sweep.Frame();
         if (it->second.width >= width && it->second.height >= height)
             return it->second.texture;
     }
     // Grown to the largest fill seen, so a screen of differently sized fills makes one texture.
     const int w = std::max(it != _colours.end() ? it->second.width : 0, width);
     const int h = std::max(it != _colours.end() ? it->second.height : 0, height);
-    const size_t oldBytes = it != _colours.end() ? it->second.Bytes() : 0;
+    const size_t oldBytes = it != _colours.end() ? it->second.bytes : 0;
     if (_bytes - oldBytes + size_t(w) * size_t(h) * 4 > kBudgetBytes)
         return nullptr;
     if (it == _colours.end())
@@ -74,23 +70,8 @@ SDL_Texture* TranslucentFillCache::TextureFor(uint32_t rgb, int width, int heigh
     std::vector<uint32_t> pixels(size_t(w) * size_t(h), 0xff000000u | rgb);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    solid = {texture, w, h, _frame};
-    _bytes += solid.Bytes();
+    solid = {texture, w, h, _sweep.Frame(), size_t(w) * size_t(h) * 4};
+    _bytes += solid.bytes;
     return texture;
-}
-
-void TranslucentFillCache::Evict(int64_t olderThan)
-{
-    for (auto it = _colours.begin(); it != _colours.end();)
-    {
-        if (it->second.lastFrame >= olderThan)
-        {
-            ++it;
-            continue;
-        }
-        SDL_DestroyTexture(it->second.texture);
-        _bytes -= it->second.Bytes();
-        it = _colours.erase(it);
-    }
 }
 } // namespace Engine

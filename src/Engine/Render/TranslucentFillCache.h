@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Render/IdleTextureSweep.h"
+
 #include <SDL2/SDL_rect.h>
 #include <cstddef>
 #include <cstdint>
@@ -36,15 +38,14 @@ private:
         int width = 0;
         int height = 0;
         int64_t lastFrame = 0;
-        size_t Bytes() const { return size_t(width) * size_t(height) * 4; }
+        size_t bytes = 0;
     };
 
     SDL_Texture* TextureFor(uint32_t rgb, int width, int height);
-    void Evict(int64_t olderThan);
 
     SDL_Renderer* _renderer;
     std::unordered_map<uint32_t, Solid> _colours;
-    int64_t _frame = 0;
+    IdleTextureSweep _sweep;
     size_t _bytes = 0;
 };
 } // namespace Engine
