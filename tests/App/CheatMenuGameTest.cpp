@@ -8,6 +8,7 @@
 #include "Cheat/CheatWindowUIBase.h"
 #include "Cheat/MainCategory_Config.h"
 #include "Cheat/MainCategory_Time.h"
+#include "Cheat/Reporter/LogReporter.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Features/LevelRush/LevelRushModule.h"
@@ -100,6 +101,7 @@ TEST_F(CheatMenuGameTest, LevelElevenAndTheRushSwitchBringTheRushHomeAndADayMove
 {
     Vorn::WallClock::SetFixed(int64_t{1767225600} * 1000);
     BootIntoTheFirstLevel();
+    EXPECT_TRUE(LogReporter::InstanceExists()) << "developer mode starts the log viewer";
 
     VornFramework::MainWindowUI& info = Open("Info");
     Row(info, "关卡").Find<VornFramework::CheatInput>()->Type("11");
