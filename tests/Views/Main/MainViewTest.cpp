@@ -4,8 +4,11 @@
 #include "Engine/UI/Toggle.h"
 #include "Views/Common/CommonViewsFixture.h"
 #include "Views/Common/MessageView.h"
+#include "Views/DiaHunt/DiaHuntLabel.h"
 #include "Views/Main/MainFragment.h"
 #include "Views/Main/ThemeFragment.h"
+#include "Views/OpenDiaHunt.h"
+#include "Views/OpenLevelRush.h"
 
 #include <gtest/gtest.h>
 
@@ -126,5 +129,28 @@ TEST_F(MainViewTest, TheBackKeyAsksBeforeTheGameQuits)
     PressBack();
     Tap(Shown<MessageView>()->_btnYes);
     EXPECT_TRUE(Engine::Application::IsQuitting());
+}
+TEST_F(MainViewTest, TheEventButtonsStayClearOfTheChests)
+{
+    Record().SetLevel(11);
+    LevelRushEvent::Install(std::make_unique<OpenLevelRush>());
+    DiaHuntEvent::Install(std::make_unique<OpenDiaHunt>());
+    MainView* home = ShowHome();
+    ASSERT_NE(home, nullptr);
+    MainFragment* main = home->_mainFragment.Get();
+    auto rectOf = [](Engine::Component* part)
+    { return part->GetGameObject()->GetRectTransform()->WorldRect(); };
+    std::vector<std::pair<const char*, Engine::Rect>> events;
+    ASSERT_TRUE(main->_btnLevelRush->GetGameObject()->ActiveInHierarchy());
+    events.emplace_back("level rush", rectOf(main->_btnLevelRush.Get()));
+    for (const auto& label : main->_diaHuntArr)
+        if (label->GetGameObject()->ActiveInHierarchy())
+            events.emplace_back("hunt label", rectOf(label.Get()));
+    ASSERT_EQ(events.size(), 3u);
+    const std::pair<const char*, Engine::Rect> fixed[] = {{"level chest", rectOf(main->_btnChestLevel.Get())},
+                                                          {"star chest", rectOf(main->_btnChestStar.Get())}};
+    for (const auto& [name, rect] : events)
+        for (const auto& [otherName, other] : fixed)
+            EXPECT_FALSE(rect.Overlaps(other)) << name << " over the " << otherName;
 }
 } // namespace
