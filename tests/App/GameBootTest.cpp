@@ -11,6 +11,7 @@
 #include "Engine/Debug.h"
 #include "Engine/UI/Text.h"
 #include "GameData/ILUtil.h"
+#include "Support/ForkAndKill.h"
 #include "Support/LogCapture.h"
 #include "Support/TempDir.h"
 #include "VornFramework/UIModule/GameViewMgr.h"
@@ -129,4 +130,30 @@ INSTANTIATE_TEST_SUITE_P(Languages, GameBootTest,
                                            LanguageCase{"ar_EG.UTF-8", ILLanguage::Arabic, "ar", true},
                                            LanguageCase{"ja_JP.UTF-8", ILLanguage::Japanese, "ja", false}),
                          [](const auto& info) { return std::string(info.param.code); });
+
+// A program that ends without GameBoot::Shutdown (a tool, or a bench that returns early) leaves
+// the game's objects to the process end, which must not crash on them.
+TEST(GameBootExit, AProcessEndingWithoutShutdownExitsCleanly)
+{
+    EngineTest::TempDir dir;
+    Engine::Debug::SetEchoToStderr(false);
+    const bool exited = TestSupport::RunInChild(
+        [&]
+        {
+            Engine::LaunchOptions options;
+            options.headless = true;
+            options.dataDir = (dir / "data").string();
+            if (!App::GameBoot::Start(options))
+                _exit(1);
+            Engine::RunOptions run;
+            run.maxFrames = 10;
+            run.fixedDeltaTime = 1.0f / App::GameBoot::kFrameRate;
+            run.throttle = false;
+            Engine::Application::Run(run);
+            std::exit(0);
+        },
+        false);
+    Engine::Debug::SetEchoToStderr(true);
+    EXPECT_TRUE(exited);
+}
 } // namespace

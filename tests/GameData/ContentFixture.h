@@ -23,6 +23,7 @@
 #include "VornSDK/VornSDK.h"
 #include "devserver/ContentServer.h"
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,55 @@ namespace ContentTest
 {
 // 2025-06-01 00:00:00 UTC.
 constexpr int64_t NowSeconds = 1748736000;
+
+// The document store the game sees, counting its reads not yet answered, so a test can wait for
+// a check that reads a document to come back instead of for a stretch of time.
+class CountingDocumentStore final : public Platform::ICloudDocumentStore
+{
+public:
+    explicit CountingDocumentStore(std::shared_ptr<Platform::ICloudDocumentStore> inner) : _inner(std::move(inner))
+    {
+    }
+
+    // Every read has been answered (what the answers post to the main thread may still wait).
+    bool Answered() const { return *_open == 0; }
+
+    void Set(const std::string& collection, const std::string& documentId, const nlohmann::json& fields,
+             Platform::ESetOption option, WriteCallback onComplete) override
+    {
+        _inner->Set(collection, documentId, fields, option, std::move(onComplete));
+    }
+    void Add(const std::string& collection, const nlohmann::json& fields, AddCallback onComplete) override
+    {
+        _inner->Add(collection, fields, std::move(onComplete));
+    }
+    void Update(const std::string& collection, const std::string& documentId, const nlohmann::json& fields,
+                WriteCallback onComplete) override
+    {
+        _inner->Update(collection, documentId, fields, std::move(onComplete));
+    }
+    void Get(const std::string& collection, const std::string& documentId, DocumentCallback onComplete) override
+    {
+        ++*_open;
+        _inner->Get(collection, documentId,
+                    [open = _open, onComplete = std::move(onComplete)](const Platform::CloudTaskResult& result,
+                                                                       const Platform::CloudDocumentSnapshot& doc)
+                    {
+                        if (onComplete)
+                            onComplete(result, doc);
+                        --*open;
+                    });
+    }
+    void GetCollection(const std::string& collection, CollectionCallback onComplete) override
+    {
+        _inner->GetCollection(collection, std::move(onComplete));
+    }
+
+private:
+    std::shared_ptr<Platform::ICloudDocumentStore> _inner;
+    // Shared with the answers, which may come after the store is gone.
+    std::shared_ptr<std::atomic<int>> _open = std::make_shared<std::atomic<int>>(0);
+};
 
 // A fresh game around a loopback content server: its own content folder, the content host
 // pointing downloads and cloud documents at it, an empty preference store, no queued download,
@@ -76,7 +126,8 @@ protected:
         root = server->RootUrl();
         VornFramework::FirebaseConst::SetCDNRoot(root);
         VornFramework::CDNConfig::SetContentHost(root);
-        Platform::CloudPlatform::SetDocumentStore(std::make_shared<Platform::HttpCloudDocumentStore>(root));
+        documents = std::make_shared<CountingDocumentStore>(std::make_shared<Platform::HttpCloudDocumentStore>(root));
+        Platform::CloudPlatform::SetDocumentStore(documents);
 
         remote = std::make_shared<Platform::ScriptedRemoteConfigService>();
         Vorn::VornSDK::SetRemoteConfigManager(
@@ -89,6 +140,7 @@ protected:
         Vorn::VornSDK::SetRemoteConfigManager(nullptr);
         server->Stop();
         Platform::CloudPlatform::Reset();
+        documents.reset();
         VornFramework::CDNConfig::SetContentHost({});
         VornFramework::FirebaseConst::Reset();
         VornFramework::AssetDownloader::Reset();
@@ -159,6 +211,7 @@ protected:
     std::unique_ptr<Devserver::ContentServer> server;
     std::string root;
     std::shared_ptr<Platform::ScriptedRemoteConfigService> remote;
+    std::shared_ptr<CountingDocumentStore> documents;
 
 private:
     std::optional<EngineTest::LogCapture> _log;

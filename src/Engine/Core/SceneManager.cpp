@@ -43,8 +43,11 @@ struct SceneState
 
 SceneState& State()
 {
-    static SceneState state;
-    return state;
+    // Never destroyed: objects still loaded when the process ends without Application::Reset are
+    // left to it. Their destructors reach the lifecycle and routine state, which is built later
+    // and so would be destroyed first.
+    static SceneState* state = new SceneState();
+    return *state;
 }
 
 std::string ResolvePath(const std::string& path)

@@ -75,12 +75,13 @@ protected:
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
 
-    // A fetch success is reported, and the store's checks (and a download) run to their end.
+    // A fetch success is reported, and the store's checks (and a download) run to their end: the
+    // stamp read is answered and handled, then the download it may have queued is over.
     void FetchSucceeded()
     {
         FirebaseUtil::InvokeFetchRemoteSuccess();
-        Pump([] { return false; }, 0.1);
-        Pump([] { return !AssetDownloader::ContainTask("main_level_arrange"); });
+        ASSERT_TRUE(Pump([this] { return documents->Answered() && Engine::MainThreadQueue::PendingCount() == 0; }));
+        ASSERT_TRUE(Pump([] { return !AssetDownloader::ContainTask("main_level_arrange"); }));
     }
 
     static Engine::PreferenceStore& Prefs() { return Engine::PreferenceStore::Default(); }
