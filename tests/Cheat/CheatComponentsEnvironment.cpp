@@ -1,4 +1,5 @@
 #include "Cheat/View/CheatViewComponents.h"
+#include "Engine/Core/Application.h"
 #include "Engine/EngineBootstrap.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@ public:
         Engine::RegisterBuiltinComponents();
         VornFramework::RegisterCheatComponents();
     }
+    // The windows' objects go before the process's static destruction takes the engine's lists.
+    void TearDown() override { Engine::Application::Reset(); }
 };
 
 const auto* gEnvironment = ::testing::AddGlobalTestEnvironment(new CheatComponentsEnvironment());
