@@ -42,8 +42,10 @@ struct RunnerState
 
 RunnerState& State()
 {
-    static RunnerState state;
-    return state;
+    // Never destroyed, like the scenes whose behaviours run these routines: a process that ends
+    // without Application::Reset leaves their frames to it.
+    static RunnerState* state = new RunnerState();
+    return *state;
 }
 
 void BeginWait(Routine::promise_type& p, EWaitKind kind)

@@ -36,7 +36,9 @@ TileStylesConfig Packaged()
 TEST(TileStylesConfig, EveryCategoryHasEnoughBakedPicturesForThePackagedLevels)
 {
     std::map<int, int> asked;
-    for (const auto& level : ReadJson(kAssets / "config" / "LevelArrange.json").at("Datas"))
+    // Held here: a range over a part of the returned temporary would outlive it.
+    const auto arrange = ReadJson(kAssets / "config" / "LevelArrange.json");
+    for (const auto& level : arrange.at("Datas"))
     {
         int& most = asked[level.at("TileCategory").get<int>()];
         most = std::max(most, level.at("TileTypeNum").get<int>());
