@@ -47,7 +47,8 @@ constexpr int64_t NowSeconds = 1748736000;
 class CountingDocumentStore final : public Platform::ICloudDocumentStore
 {
 public:
-    explicit CountingDocumentStore(std::shared_ptr<Platform::ICloudDocumentStore> inner) : _inner(std::move(inner))
+    explicit CountingDocumentStore(std::shared_ptr<Platform::ICloudDocumentStore> inner)
+        : _inner(std::move(inner))
     {
     }
 
@@ -68,12 +69,13 @@ public:
     {
         _inner->Update(collection, documentId, fields, std::move(onComplete));
     }
-    void Get(const std::string& collection, const std::string& documentId, DocumentCallback onComplete) override
+    void Get(const std::string& collection, const std::string& documentId,
+             DocumentCallback onComplete) override
     {
         ++*_open;
         _inner->Get(collection, documentId,
-                    [open = _open, onComplete = std::move(onComplete)](const Platform::CloudTaskResult& result,
-                                                                       const Platform::CloudDocumentSnapshot& doc)
+                    [open = _open, onComplete = std::move(onComplete)](
+                        const Platform::CloudTaskResult& result, const Platform::CloudDocumentSnapshot& doc)
                     {
                         if (onComplete)
                             onComplete(result, doc);
@@ -126,7 +128,8 @@ protected:
         root = server->RootUrl();
         VornFramework::FirebaseConst::SetCDNRoot(root);
         VornFramework::CDNConfig::SetContentHost(root);
-        documents = std::make_shared<CountingDocumentStore>(std::make_shared<Platform::HttpCloudDocumentStore>(root));
+        documents =
+            std::make_shared<CountingDocumentStore>(std::make_shared<Platform::HttpCloudDocumentStore>(root));
         Platform::CloudPlatform::SetDocumentStore(documents);
 
         remote = std::make_shared<Platform::ScriptedRemoteConfigService>();

@@ -80,7 +80,8 @@ protected:
     void FetchSucceeded()
     {
         FirebaseUtil::InvokeFetchRemoteSuccess();
-        ASSERT_TRUE(Pump([this] { return documents->Answered() && Engine::MainThreadQueue::PendingCount() == 0; }));
+        ASSERT_TRUE(
+            Pump([this] { return documents->Answered() && Engine::MainThreadQueue::PendingCount() == 0; }));
         ASSERT_TRUE(Pump([] { return !AssetDownloader::ContainTask("main_level_arrange"); }));
     }
 
