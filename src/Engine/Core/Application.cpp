@@ -57,6 +57,7 @@ struct AppState
     std::optional<Rect> safeArea;
     std::optional<int> systemMemory;
     std::string assetsPath;
+    std::chrono::steady_clock::time_point frameDeadline{};
     bool running = false;
     bool quitRequested = false;
     bool quitRaised = false;
@@ -194,7 +195,6 @@ int Application::Run(const RunOptions& options)
     int frames = 0;
     auto last = Clock::now();
     FramePacer pacer;
-    pacer.Start(last);
     while (!s.quitRequested)
     {
         const auto frameStart = Clock::now();
@@ -206,15 +206,24 @@ int Application::Run(const RunOptions& options)
         else
             dt = std::min(std::chrono::duration<float>(frameStart - last).count(), kMaximumDeltaTime);
         last = frameStart;
+        const bool paced = options.throttle && s.targetFrameRate > 0;
+        // The first frame is shown as soon as it is drawn; the cadence counts from its start.
+        if (frames == 0)
+            pacer.Start(frameStart);
+        s.frameDeadline = paced && frames > 0 ? pacer.Next(frameStart, std::chrono::duration_cast<Clock::duration>(
+                                                             std::chrono::duration<double>(1.0 / s.targetFrameRate)))
+                                : Clock::time_point{};
         Tick(dt);
+        const Clock::time_point deadline = s.frameDeadline;
+        s.frameDeadline = {};
         ++frames;
         if (options.maxFrames > 0 && frames >= options.maxFrames)
             break;
-        if (options.throttle && s.targetFrameRate > 0)
-            std::this_thread::sleep_until(
-                pacer.Next(Clock::now(), std::chrono::duration_cast<Clock::duration>(
-                                             std::chrono::duration<double>(1.0 / s.targetFrameRate))));
+        // A frame that presented has waited already; a still one waits out its slot here.
+        if (paced)
+            std::this_thread::sleep_until(deadline);
     }
+    s.frameDeadline = {};
     s.running = false;
     RaiseQuit();
     return frames;
@@ -267,6 +276,11 @@ int Application::TargetFrameRate()
 void Application::SetTargetFrameRate(int fps)
 {
     State().targetFrameRate = fps;
+}
+
+std::chrono::steady_clock::time_point Application::FrameDeadline()
+{
+    return State().frameDeadline;
 }
 
 int Application::QualityLevel()

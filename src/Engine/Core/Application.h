@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Rect.h"
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -50,6 +51,10 @@ public:
     // Frames per second Run aims for; 0 or less means unthrottled.
     static int TargetFrameRate();
     static void SetTargetFrameRate(int fps);
+    // When the frame being run should reach the screen; the epoch when nothing paces it (an
+    // unthrottled Run, or Tick called on its own). The renderer holds its present until then,
+    // so frames reach the screen at an even rate however long each took to draw.
+    static std::chrono::steady_clock::time_point FrameDeadline();
     static int QualityLevel();
     static void SetQualityLevel(int level);
 

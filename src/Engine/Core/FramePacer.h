@@ -4,9 +4,10 @@
 
 namespace Engine
 {
-// The frame loop's one pacer. Frame starts fall on a fixed cadence from the first, so a frame
-// that wakes a little late does not push every later one back; a frame that overruns its slot
-// starts the next at once and the cadence starts again from there, without a burst to catch up.
+// The frame loop's one pacer. Frames reach the screen on a fixed cadence from the first, so a
+// frame that wakes a little late does not push every later one back; a frame that starts after
+// its slot has passed is shown as soon as it is drawn and the cadence starts again from there,
+// without a burst to catch up.
 class FramePacer
 {
 public:
@@ -18,7 +19,7 @@ public:
         _started = true;
     }
 
-    // When the next frame should start, for a frame that ends at now.
+    // When the frame starting at now should reach the screen.
     Clock::time_point Next(Clock::time_point now, Clock::duration period)
     {
         if (!_started)

@@ -1,11 +1,14 @@
 #include "Engine/Render/Renderer.h"
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Gui/GuiLayer.h"
 #include "Engine/Render/NullRenderBackend.h"
 #include "Engine/Render/SpriteAtlas.h"
 #include "Engine/Render/TextCache.h"
 #include "Engine/Render/TextureCache.h"
+
+#include <thread>
 
 namespace Engine
 {
@@ -142,6 +145,10 @@ bool Renderer::EndFrame()
         state.screenshotWritten = ok;
         state.screenshot.clear();
     }
+    // Held to the frame's slot, so the time taken to draw it does not show as uneven motion.
+    const auto deadline = Application::FrameDeadline();
+    if (deadline != std::chrono::steady_clock::time_point{})
+        std::this_thread::sleep_until(deadline);
     backend.Present();
     ++state.framesDrawn;
     state.presented = state.frame;

@@ -13,7 +13,7 @@ namespace Engine
 // The current render backend and the frame's draw list. The UI fills FrameList() during the
 // Render phase; EndFrame draws it, writes a requested screenshot and presents. A frame whose list
 // is the one last presented (a still screen) is neither drawn nor presented: the window keeps
-// showing it.
+// showing it. In a paced frame loop the present waits for the frame's slot.
 class Renderer
 {
 public:

@@ -5,6 +5,10 @@
 #include "Engine/Core/MainThreadQueue.h"
 #include "Engine/Core/Routine.h"
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 namespace CoreTest
 {
 using Engine::Application;
@@ -129,6 +133,28 @@ TEST_F(ApplicationTest, RunStopsAfterTheFrameLimitOrOnQuit)
     options.maxFrames = 0;
     EXPECT_EQ(Application::Run(options), 3);
     EXPECT_TRUE(quitRaised);
+}
+
+TEST_F(ApplicationTest, APacedRunGivesEachFrameAScreenSlotOnItsCadence)
+{
+    using Clock = std::chrono::steady_clock;
+    std::vector<Clock::time_point> deadlines;
+    Application::AddFrameHook(EFramePhase::Render, [&] { deadlines.push_back(Application::FrameDeadline()); });
+    Application::SetTargetFrameRate(100);
+    Engine::RunOptions options;
+    options.maxFrames = 4;
+    EXPECT_EQ(Application::Run(options), 4);
+    ASSERT_EQ(deadlines.size(), 4u);
+    EXPECT_EQ(deadlines[0], Clock::time_point{}) << "the first frame is shown at once";
+    // A slot that passed before its frame started moves the cadence on, never back.
+    for (size_t i = 2; i < deadlines.size(); ++i)
+        EXPECT_GE(deadlines[i] - deadlines[i - 1], std::chrono::milliseconds(10));
+    EXPECT_EQ(Application::FrameDeadline(), Clock::time_point{}) << "no slot outside Run";
+
+    deadlines.clear();
+    options.throttle = false;
+    Application::Run(options);
+    EXPECT_EQ(std::count(deadlines.begin(), deadlines.end(), Clock::time_point{}), 4) << "unthrottled";
 }
 
 TEST_F(ApplicationTest, DeviceFacts)
