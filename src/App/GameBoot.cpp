@@ -17,6 +17,8 @@
 #include "Features/Rate/RateView.h"
 #include "Features/Rate/RateViewComponents.h"
 #include "GameData/Cloud/FirebaseUtil.h"
+#include "GameData/Config/GameConfig.h"
+#include "GameData/Download/AssetDownloader.h"
 #include "GameData/Config/GameConfiguration.h"
 #include "GameData/IAP/GamePurchases.h"
 #include "GameData/ILUtil.h"
@@ -30,6 +32,7 @@
 #include "Platform/Ads/AdsPlatform.h"
 #include "Platform/Billing/BillingPlatform.h"
 #include "Platform/Billing/LocalTestStore.h"
+#include "Platform/Cloud/CloudServices.h"
 #include "Platform/CloudStore/CloudAuthSession.h"
 #include "Platform/CloudStore/CloudPlatform.h"
 #include "Platform/CloudStore/HttpCloudDocumentStore.h"
@@ -47,6 +50,8 @@
 #include "Views/Theme/ThemeViewComponents.h"
 #include "Vorn.Ads.Max/MaxAdManager.h"
 #include "Vorn.Runtime/Analytics/AnalyticsPlatform.h"
+#include "Vorn.Runtime/Identity/DevicePlatform.h"
+#include "Vorn.Runtime/RemoteConfig/RemoteConfigPlatform.h"
 #include "Vorn.Runtime/Backend/ServerConst.h"
 #include "Vorn.Runtime/Identity/ZEBConfig.h"
 #include "VornDebugger/VornSDKDebugger.h"
@@ -216,8 +221,12 @@ void GameBoot::Shutdown()
     Platform::CloudPlatform::Reset();
     // The simulated ad network's worker and its objects belong to this run.
     Platform::AdsPlatform::Reset();
-    // A later run writes its reports into its own data folder.
+    // A later run writes its reports into its own data folder, and reads its device identity,
+    // remote values and cloud sign-in from its own folder and content host.
     Vorn::AnalyticsPlatform::Reset();
+    Vorn::DevicePlatform::Reset();
+    Vorn::RemoteConfigPlatform::Reset();
+    Platform::CloudServices::Reset();
     // A new run in the same process (the tests) starts the SDK and the launch afresh.
     VornFramework::VornSDKService::Instance().Reset();
     Vorn::VornSDK::Reset();
@@ -226,6 +235,9 @@ void GameBoot::Shutdown()
     Vorn::ZEBConfig::ClearMemory();
     VornFramework::GameLaunchProgress::Reset();
     ThemeManager::Instance().Reset();
+    // Config stores and queued downloads are bound to this run's data folder and content host.
+    VornFramework::GameConfig::Instance().Clear();
+    VornFramework::AssetDownloader::Reset();
     CheatController::Instance().Reset();
     Engine::Debug::SetEnabled(true);
     Engine::Application::Reset();

@@ -11,6 +11,7 @@
 #include "Cheat/View/CheatWindowView.h"
 #include "Engine/Core/GameObject.h"
 #include "GameServices/VornSDKService.h"
+#include "VornFramework/Utils/TimeUtil.h"
 #include "Vorn.Runtime/Log/Log.h"
 
 #include <exception>
@@ -151,6 +152,10 @@ void CheatController::Reset()
     _categories.clear();
     _initialized = false;
     _logReporterCreated = false;
+    // A new run reads its own stored clock offset and starts each window on its first category.
+    CheatWindowUIBase::ForgetSavedCategories();
+    VornFramework::MainCategory_Time::ForgetOffset();
+    VornFramework::TimeUtil::CHEAT_TIME_OFFSET = 0;
 }
 
 CheatTask& CheatController::AddMainTask(const std::string& category, const std::string& taskTitle)

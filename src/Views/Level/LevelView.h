@@ -78,6 +78,8 @@ public:
         return VornFramework::UIModule::EViewClose::None;
     }
     bool DontDestroy() const override { return true; }
+    // No level runs once its screen is gone (a run of the game ended with a level on screen).
+    void OnDestroy() override { IsLevelRuning = false; }
 
     float padding = 200.0f;
     Engine::Handle<Engine::RectTransform> _rectTop;
