@@ -11,8 +11,8 @@
 #include "Cheat/View/CheatWindowView.h"
 #include "Engine/Core/GameObject.h"
 #include "GameServices/VornSDKService.h"
-#include "VornFramework/Utils/TimeUtil.h"
 #include "Vorn.Runtime/Log/Log.h"
+#include "VornFramework/Utils/TimeUtil.h"
 
 #include <exception>
 

@@ -2,21 +2,37 @@
 
 #include "Engine/EscapeForLog.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace Engine
 {
 namespace
 {
+// A listener with the count of its calls under way, so that removing it can wait for calls on
+// other threads to end before its owner goes.
+struct ListenerEntry
+{
+    int id = 0;
+    Debug::Listener listener;
+    std::atomic<int> running{0};
+    std::atomic<bool> removed{false};
+};
+
 struct LogState
 {
     std::mutex mutex;
-    std::vector<std::pair<int, Debug::Listener>> listeners;
+    std::vector<std::shared_ptr<ListenerEntry>> listeners;
     int nextId = 1;
 };
+
+// The listener calls under way on this thread, innermost last.
+thread_local std::vector<const ListenerEntry*> tCalling;
 
 LogState& State()
 {
@@ -75,24 +91,30 @@ void Debug::Write(ELogType type, std::string_view message)
     }
 
     // Copy under the lock so a listener may add or remove listeners while it runs.
-    std::vector<Listener> listeners;
+    std::vector<std::shared_ptr<ListenerEntry>> listeners;
     {
         std::lock_guard lock(State().mutex);
-        listeners.reserve(State().listeners.size());
-        for (auto& [id, listener] : State().listeners)
-            listeners.push_back(listener);
+        listeners = State().listeners;
     }
-    for (auto& listener : listeners)
+    for (const auto& entry : listeners)
     {
-        try
+        // Counted before the check: RemoveListener marks first and then waits for the count.
+        entry->running.fetch_add(1);
+        if (!entry->removed.load())
         {
-            listener(type, message);
+            tCalling.push_back(entry.get());
+            try
+            {
+                entry->listener(type, message);
+            }
+            catch (...)
+            {
+                // A broken listener must not take the log down; it is not told again about itself.
+                std::fprintf(stderr, "log listener threw\n");
+            }
+            tCalling.pop_back();
         }
-        catch (...)
-        {
-            // A broken listener must not take the log down; it is not told again about itself.
-            std::fprintf(stderr, "log listener threw\n");
-        }
+        entry->running.fetch_sub(1);
     }
 }
 
@@ -111,15 +133,32 @@ void Debug::SetEchoToStderr(bool echo)
 
 int Debug::AddListener(Listener listener)
 {
+    auto entry = std::make_shared<ListenerEntry>();
+    entry->listener = std::move(listener);
     std::lock_guard lock(State().mutex);
-    int id = State().nextId++;
-    State().listeners.emplace_back(id, std::move(listener));
-    return id;
+    entry->id = State().nextId++;
+    State().listeners.push_back(entry);
+    return entry->id;
 }
 
 void Debug::RemoveListener(int id)
 {
-    std::lock_guard lock(State().mutex);
-    std::erase_if(State().listeners, [id](auto& entry) { return entry.first == id; });
+    std::shared_ptr<ListenerEntry> removed;
+    {
+        std::lock_guard lock(State().mutex);
+        auto& listeners = State().listeners;
+        auto found =
+            std::find_if(listeners.begin(), listeners.end(), [id](auto& entry) { return entry->id == id; });
+        if (found == listeners.end())
+            return;
+        removed = *found;
+        listeners.erase(found);
+    }
+    removed->removed.store(true);
+    // Once this returns the listener is never called again, and no call of it is still running
+    // on another thread; its own calls on this thread (it removes itself) are left to finish.
+    const int ownCalls = static_cast<int>(std::count(tCalling.begin(), tCalling.end(), removed.get()));
+    while (removed->running.load() > ownCalls)
+        std::this_thread::yield();
 }
 } // namespace Engine

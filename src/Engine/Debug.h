@@ -36,6 +36,8 @@ public:
 
     // Returns an id for RemoveListener. Listeners run on the thread that logs.
     static int AddListener(Listener listener);
+    // After it returns the listener is not called again and no call of it runs on another thread,
+    // so its owner may go. A listener may remove itself.
     static void RemoveListener(int id);
 };
 

@@ -210,9 +210,11 @@ int Application::Run(const RunOptions& options)
         // The first frame is shown as soon as it is drawn; the cadence counts from its start.
         if (frames == 0)
             pacer.Start(frameStart);
-        s.frameDeadline = paced && frames > 0 ? pacer.Next(frameStart, std::chrono::duration_cast<Clock::duration>(
-                                                             std::chrono::duration<double>(1.0 / s.targetFrameRate)))
-                                : Clock::time_point{};
+        s.frameDeadline =
+            paced && frames > 0
+                ? pacer.Next(frameStart, std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double>(1.0 / s.targetFrameRate)))
+                : Clock::time_point{};
         Tick(dt);
         const Clock::time_point deadline = s.frameDeadline;
         s.frameDeadline = {};

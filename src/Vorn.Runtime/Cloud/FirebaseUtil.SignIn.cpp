@@ -20,15 +20,16 @@ namespace Vorn
 {
 namespace
 {
+using Detail::Generation;
 using Detail::State;
 
 // Backend answers of an earlier run (before a Reset) are dropped.
 std::function<void()> ThisRun(std::function<void()> action)
 {
-    int generation = State().generation;
+    int generation = Generation();
     return [generation, action = std::move(action)]
     {
-        if (generation == State().generation)
+        if (generation == Generation())
             Detail::Guarded(action);
     };
 }
@@ -171,12 +172,12 @@ void FirebaseUtil::LoginFirebaseWithToken(LoginCallback completion, std::string 
     Log::I("[Auth] sign in with the stored custom token");
     if (!token.empty() && NetworkUtil::IsNetAvailable())
     {
-        int generation = State().generation;
+        int generation = Generation();
         auth->SignInWithCustomToken(
             token,
             [completion, token, autoRetry, generation](const Platform::CloudSignInResult& result)
             {
-                if (generation == State().generation)
+                if (generation == Generation())
                     OnSignInResult(completion, token, autoRetry, result);
             });
         return;

@@ -16,6 +16,7 @@
 #include "Vorn.Runtime/Utils/NetworkUtil.h"
 #include "Vorn.Runtime/Utils/TypeName.h"
 
+#include <atomic>
 #include <exception>
 #include <typeinfo>
 
@@ -29,35 +30,49 @@ FirebaseState& State()
     return state;
 }
 
+namespace
+{
+std::atomic<int>& GenerationCounter()
+{
+    static std::atomic<int> generation{0};
+    return generation;
+}
+} // namespace
+
+int Generation()
+{
+    return GenerationCounter().load();
+}
+
 void PostToMain(std::function<void()> action)
 {
-    int generation = State().generation;
+    int generation = Generation();
     Engine::MainThreadQueue::Post(
         [generation, action = std::move(action)]
         {
-            if (generation == State().generation)
+            if (generation == Generation())
                 Guarded(action);
         });
 }
 
 void After(float seconds, std::function<void()> action)
 {
-    int generation = State().generation;
+    int generation = Generation();
     CoroutineHelper::Instance()->StartDelayed(seconds,
                                               [generation, action = std::move(action)]
                                               {
-                                                  if (generation == State().generation)
+                                                  if (generation == Generation())
                                                       Guarded(action);
                                               });
 }
 
 void AfterRealtime(float seconds, std::function<void()> action)
 {
-    int generation = State().generation;
+    int generation = Generation();
     CoroutineHelper::Instance()->StartDelayed(Engine::WaitForSecondsRealtime{seconds},
                                               [generation, action = std::move(action)]
                                               {
-                                                  if (generation == State().generation)
+                                                  if (generation == Generation())
                                                       Guarded(action);
                                               });
 }
@@ -270,10 +285,8 @@ float FirebaseUtil::SignInRetryDelay()
 
 void FirebaseUtil::Reset()
 {
-    auto& state = State();
-    int generation = state.generation + 1;
-    state = Detail::FirebaseState{};
-    state.generation = generation;
+    Detail::GenerationCounter().fetch_add(1);
+    State() = Detail::FirebaseState{};
     CloudPlatformState::SetFirebaseInitialized(false);
     CloudPlatformState::SetReady(false);
 }

@@ -139,7 +139,8 @@ TEST_F(ApplicationTest, APacedRunGivesEachFrameAScreenSlotOnItsCadence)
 {
     using Clock = std::chrono::steady_clock;
     std::vector<Clock::time_point> deadlines;
-    Application::AddFrameHook(EFramePhase::Render, [&] { deadlines.push_back(Application::FrameDeadline()); });
+    Application::AddFrameHook(EFramePhase::Render,
+                              [&] { deadlines.push_back(Application::FrameDeadline()); });
     Application::SetTargetFrameRate(100);
     Engine::RunOptions options;
     options.maxFrames = 4;

@@ -35,12 +35,12 @@ struct FirebaseState
     // A new backend sign-in after a refused token, and what waits for it.
     bool reauthenticating = false;
     std::vector<std::function<void()>> afterReauthentication;
-
-    // Bumped by Reset: answers and delays of an earlier run are dropped.
-    int generation = 0;
 };
 
 FirebaseState& State();
+// Bumped by Reset: answers and delays of an earlier run are dropped. Read on any thread (the
+// platform's answers come on its own).
+int Generation();
 
 // On the main thread at the next frame; dropped after a Reset.
 void PostToMain(std::function<void()> action);
