@@ -11,7 +11,8 @@
 //   OffscreenVsRawSdl      both in one loop, with the ratio engine / raw as a counter
 //   StillVsFullFrame       a frame in which nothing changed against a full one, ratio as a counter
 //   FramePacing            the frame loop at 60 fps with one icon moving, in a window when there is
-//                          a display: intervals between presents (p50, p99, max)
+//                          a display: intervals between presents (p50, p99, max) and how old
+//                          a frame's input is when its picture is presented (p50)
 //   StartupToFirstFrame    the executable, headless, from exec to exit after its first frame, each
 //                          run in a fresh data folder; .../Window the same in a window
 
@@ -258,6 +259,8 @@ void FramePacing(benchmark::State& state)
     const bool windowed = std::string(backend->Name()) == "sdl-window";
     Renderer::SetBackend(std::move(backend));
     std::vector<double> intervals;
+    // From the frame's input being read to its picture on screen.
+    std::vector<double> inputAges;
     for (auto _ : state)
     {
         GameObject* canvas = BuildBoardScreen();
@@ -275,31 +278,35 @@ void FramePacing(benchmark::State& state)
             });
         int64_t drawn = Renderer::FramesDrawn();
         Clock::time_point last{};
-        Application::AddFrameHook(EFramePhase::EndOfFrame,
-                                  [&]
-                                  {
-                                      if (Renderer::FramesDrawn() == drawn)
-                                          return;
-                                      drawn = Renderer::FramesDrawn();
-                                      auto now = Clock::now();
-                                      if (last != Clock::time_point{})
-                                          intervals.push_back(
-                                              std::chrono::duration<double, std::milli>(now - last).count());
-                                      last = now;
-                                  });
+        Clock::time_point frameStart{};
+        Application::AddFrameHook(EFramePhase::EarlyUpdate, [&] { frameStart = Clock::now(); });
+        Application::AddFrameHook(
+            EFramePhase::EndOfFrame,
+            [&]
+            {
+                if (Renderer::FramesDrawn() == drawn)
+                    return;
+                drawn = Renderer::FramesDrawn();
+                auto now = Clock::now();
+                if (last != Clock::time_point{})
+                    intervals.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+                last = now;
+                inputAges.push_back(std::chrono::duration<double, std::milli>(now - frameStart).count());
+            });
         RunOptions options;
         options.maxFrames = 240;
         Application::Run(options);
         Application::Reset();
     }
-    std::sort(intervals.begin(), intervals.end());
-    auto at = [&](double p) {
-        return intervals.empty() ? 0.0
-                                 : intervals[std::min(intervals.size() - 1, size_t(p * intervals.size()))];
+    auto at = [](std::vector<double>& values, double p)
+    {
+        std::sort(values.begin(), values.end());
+        return values.empty() ? 0.0 : values[std::min(values.size() - 1, size_t(p * values.size()))];
     };
-    state.counters["p50_ms"] = at(0.50);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["max_ms"] = at(1.0);
+    state.counters["p50_ms"] = at(intervals, 0.50);
+    state.counters["p99_ms"] = at(intervals, 0.99);
+    state.counters["max_ms"] = at(intervals, 1.0);
+    state.counters["input_age_p50_ms"] = at(inputAges, 0.50);
     state.counters["window"] = windowed ? 1 : 0;
     Renderer::Shutdown();
     if (window)

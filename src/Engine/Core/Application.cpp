@@ -58,6 +58,8 @@ struct AppState
     std::optional<int> systemMemory;
     std::string assetsPath;
     std::chrono::steady_clock::time_point frameDeadline{};
+    // When this frame was drawn and ready to be presented (the epoch until then).
+    std::chrono::steady_clock::time_point frameReady{};
     bool running = false;
     bool quitRequested = false;
     bool quitRaised = false;
@@ -195,6 +197,7 @@ int Application::Run(const RunOptions& options)
     int frames = 0;
     auto last = Clock::now();
     FramePacer pacer;
+    Clock::time_point deadline{};
     while (!s.quitRequested)
     {
         const auto frameStart = Clock::now();
@@ -210,20 +213,22 @@ int Application::Run(const RunOptions& options)
         // The first frame is shown as soon as it is drawn; the cadence counts from its start.
         if (frames == 0)
             pacer.Start(frameStart);
-        s.frameDeadline =
-            paced && frames > 0
-                ? pacer.Next(frameStart, std::chrono::duration_cast<Clock::duration>(
-                                             std::chrono::duration<double>(1.0 / s.targetFrameRate)))
-                : Clock::time_point{};
+        s.frameDeadline = paced ? deadline : Clock::time_point{};
+        s.frameReady = {};
         Tick(dt);
-        const Clock::time_point deadline = s.frameDeadline;
+        // A frame that presented nothing was ready when it ended.
+        pacer.AddDrawTime((s.frameReady != Clock::time_point{} ? s.frameReady : Clock::now()) - frameStart);
         s.frameDeadline = {};
         ++frames;
         if (options.maxFrames > 0 && frames >= options.maxFrames)
             break;
-        // A frame that presented has waited already; a still one waits out its slot here.
         if (paced)
-            std::this_thread::sleep_until(deadline);
+        {
+            const auto period = std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(1.0 / s.targetFrameRate));
+            deadline = pacer.Next(Clock::now(), period);
+            std::this_thread::sleep_until(deadline - pacer.StartLead(period));
+        }
     }
     s.frameDeadline = {};
     s.running = false;
@@ -283,6 +288,14 @@ void Application::SetTargetFrameRate(int fps)
 std::chrono::steady_clock::time_point Application::FrameDeadline()
 {
     return State().frameDeadline;
+}
+
+void Application::WaitForFrameDeadline()
+{
+    AppState& s = State();
+    s.frameReady = std::chrono::steady_clock::now();
+    if (s.frameDeadline != std::chrono::steady_clock::time_point{} && s.frameReady < s.frameDeadline)
+        std::this_thread::sleep_until(s.frameDeadline);
 }
 
 int Application::QualityLevel()

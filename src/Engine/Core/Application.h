@@ -52,9 +52,11 @@ public:
     static int TargetFrameRate();
     static void SetTargetFrameRate(int fps);
     // When the frame being run should reach the screen; the epoch when nothing paces it (an
-    // unthrottled Run, or Tick called on its own). The renderer holds its present until then,
-    // so frames reach the screen at an even rate however long each took to draw.
+    // unthrottled Run, the first frame, or Tick called on its own).
     static std::chrono::steady_clock::time_point FrameDeadline();
+    // Holds the caller until FrameDeadline. The renderer calls it just before it presents, so
+    // frames reach the screen at an even rate however long each took to draw.
+    static void WaitForFrameDeadline();
     static int QualityLevel();
     static void SetQualityLevel(int level);
 

@@ -8,8 +8,6 @@
 #include "Engine/Render/TextCache.h"
 #include "Engine/Render/TextureCache.h"
 
-#include <thread>
-
 namespace Engine
 {
 namespace
@@ -146,9 +144,7 @@ bool Renderer::EndFrame()
         state.screenshot.clear();
     }
     // Held to the frame's slot, so the time taken to draw it does not show as uneven motion.
-    const auto deadline = Application::FrameDeadline();
-    if (deadline != std::chrono::steady_clock::time_point{})
-        std::this_thread::sleep_until(deadline);
+    Application::WaitForFrameDeadline();
     backend.Present();
     ++state.framesDrawn;
     state.presented = state.frame;
