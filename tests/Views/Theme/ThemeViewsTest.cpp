@@ -2,6 +2,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RectMask.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Selectable.h"
 #include "GameData/Config/ThemeStyleConfig.h"
 #include "Views/Common/TipView.h"
@@ -132,6 +134,28 @@ TEST_F(ThemeViewsTest, TheAppliedFrameMovesInBothListsAndATapOnTheAppliedThemeDo
         EXPECT_TRUE(Framed(Tile(list, 70002)));
     }
     EXPECT_EQ(Themes().CurrentThemeID(), 70002);
+}
+
+// Both lists grow with their sections, so the last one and the closing line can be scrolled into
+// view, and both clip what scrolls out under the bars above them.
+TEST_F(ThemeViewsTest, BothListsReachTheirLastSectionAndClipAtTheirTop)
+{
+    ThemeFragment* home = HomeThemes(ThemeConfig::CheatThemeConfig());
+    ASSERT_NE(home, nullptr);
+    mgr->ShowView<ThemeView>();
+    Step(3, 0.02f);
+    ThemeView* standAlone = Shown<ThemeView>();
+    ASSERT_NE(standAlone, nullptr);
+    for (ThemeFragment* list : {home, standAlone->_themeFragment.Get()})
+    {
+        Engine::RectTransform* content = list->_scrollContent.Get();
+        ASSERT_NE(content, nullptr);
+        const Engine::GameObject* end =
+            content->GetGameObject()->GetChild(content->GetGameObject()->ChildCount() - 1);
+        EXPECT_GE(end->GetRectTransform()->WorldRect().YMin(), content->WorldRect().YMin() - 1.0f)
+            << "the closing line lies inside the scrolled content";
+        EXPECT_NE(list->_scroll->GetGameObject()->GetComponent<Engine::RectMask>(), nullptr);
+    }
 }
 
 TEST_F(ThemeViewsTest, AnUnlockedThemeDownloadsToOneHundredThenASecondTapAppliesIt)
