@@ -80,6 +80,8 @@ bool StartEngine(const Engine::LaunchOptions& options)
     Engine::EngineConfig config;
     config.headless = options.headless;
     config.offscreenPictures = !options.screenshot.empty();
+    // The splash's icons.
+    config.prefetchAtlases = {"ui_icons"};
     if (!Engine::EngineBootstrap::Start(config))
         return false;
     Engine::Application::SetTargetFrameRate(GameBoot::kFrameRate);

@@ -9,6 +9,7 @@
 #include "Engine/Render/NullRenderBackend.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/SdlRenderBackend.h"
+#include "Engine/Render/SpriteAtlas.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Input.h"
@@ -125,6 +126,8 @@ bool EngineBootstrap::Start(const EngineConfig& config)
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         Debug::Log("[Audio] no sound device: the game plays silently");
     }
+    for (const std::string& atlas : config.prefetchAtlases)
+        SpriteAtlas::Prefetch(atlas);
     Uint32 systems = SDL_INIT_EVENTS | (config.headless ? 0 : SDL_INIT_VIDEO);
     if (SDL_Init(systems) != 0)
     {

@@ -3,6 +3,7 @@
 #include "Engine/Version.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine
 {
@@ -19,6 +20,8 @@ struct EngineConfig
     std::string title = kGameName;
     // Audio is optional: when it cannot start the game runs silent.
     bool audio = true;
+    // Atlases the first screen shows: their pictures decode while SDL and the window start.
+    std::vector<std::string> prefetchAtlases;
 };
 
 // Engine start-up and shutdown: SDL (video for a window, audio when it can), SDL_image and

@@ -79,6 +79,7 @@ void Renderer::Shutdown()
 {
     RendererState& state = State();
     DropCachedPictures();
+    TextureCache::DropPrefetched();
     ++state.generation;
     state.backend.reset();
     state.frame.Clear();

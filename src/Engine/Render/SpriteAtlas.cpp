@@ -98,16 +98,37 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromData(std::string name, std::string
     return Build(name, *format, texture, name);
 }
 
+namespace
+{
+std::filesystem::path JsonPathOf(const std::string& name)
+{
+    std::filesystem::path path = AssetCatalogue::Default().PathOf("Atlases/" + name);
+    if (path.empty())
+        path = std::filesystem::path(Application::AssetsPath()) / "atlases" / (name + ".json");
+    return path;
+}
+} // namespace
+
+void SpriteAtlas::Prefetch(std::string_view name)
+{
+    const std::string key(name);
+    if (Cache().byName.contains(key))
+        return;
+    const std::filesystem::path jsonPath = JsonPathOf(key);
+    std::ifstream in(jsonPath, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    if (std::optional<AtlasFormat> format = AtlasFormat::FromJson(buffer.str(), nullptr))
+        TextureCache::Prefetch((jsonPath.parent_path() / format->image).string());
+}
+
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view name)
 {
     AtlasCache& cache = Cache();
     std::string key(name);
     if (auto found = cache.byName.find(key); found != cache.byName.end())
         return found->second;
-    std::filesystem::path path = AssetCatalogue::Default().PathOf("Atlases/" + key);
-    if (path.empty())
-        path = std::filesystem::path(Application::AssetsPath()) / "atlases" / (key + ".json");
-    std::shared_ptr<SpriteAtlas> atlas = LoadFile(path.string());
+    std::shared_ptr<SpriteAtlas> atlas = LoadFile(JsonPathOf(key).string());
     // A failed load is remembered too, so a missing atlas costs one log line, not one per frame.
     cache.byName[key] = atlas;
     return atlas;

@@ -23,6 +23,9 @@ public:
     // The atlas of catalogue key "Atlases/<name>" (assets/atlases/<name>.json when the catalogue
     // does not list it), loaded once and kept.
     static std::shared_ptr<SpriteAtlas> Load(std::string_view name);
+    // Starts decoding the picture of that atlas ahead of its Load (see TextureCache::Prefetch);
+    // an atlas that cannot be found is left to its Load to report.
+    static void Prefetch(std::string_view name);
     // An atlas from memory (a downloaded bundle): its JSON and the bytes of its picture (PNG).
     // Null when either is broken (one log line naming the atlas).
     static std::shared_ptr<SpriteAtlas> FromData(std::string name, std::string_view json,

@@ -20,5 +20,12 @@ public:
     static void Clear();
     // Files read since the last Clear (tests check that a second load is served from memory).
     static int FilesRead();
+
+    // Starts reading and decoding the image file at path on a thread of its own, so that the next
+    // Load of that path only makes the texture: the start-up's pictures decode while the window
+    // is being made. Decoded pictures belong to no backend and outlive Clear; DropPrefetched frees
+    // those never loaded.
+    static void Prefetch(const std::string& path);
+    static void DropPrefetched();
 };
 } // namespace Engine

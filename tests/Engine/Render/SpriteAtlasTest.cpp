@@ -61,6 +61,34 @@ TEST_F(SpriteAtlasTest, TheBakedIconAtlasHasItsSprites)
     EXPECT_EQ(SpriteAtlas::Load("ui_icons"), atlas);
 }
 
+// The start-up decodes the first screen's atlas while the window is made: the decoded picture
+// waits through the backend switch and becomes the atlas's one texture.
+TEST_F(SpriteAtlasTest, APrefetchedAtlasWaitsThroughABackendSwitchAndLoadsOnce)
+{
+    SpriteAtlas::Prefetch("ui_icons");
+    Renderer::SetBackend(std::make_unique<NullRenderBackend>());
+    std::shared_ptr<SpriteAtlas> atlas = SpriteAtlas::Load("ui_icons");
+    ASSERT_TRUE(atlas);
+    EXPECT_TRUE(atlas->GetSprite("star")->GetTexture()->IsValid());
+    EXPECT_EQ(atlas->GetSprite("star")->Size(), (Vector2{128, 128}));
+    EXPECT_EQ(TextureCache::FilesRead(), 1);
+
+    // A prefetch that fails leaves the Load to read the file and say why.
+    const std::string missing = (dir / "missing.png").string();
+    TextureCache::Prefetch(missing);
+    EXPECT_EQ(TextureCache::Load(missing), nullptr);
+    EXPECT_EQ(log.Problems().size(), 1u);
+
+    // One never loaded is dropped, and a later Load reads its file again.
+    WriteAtlas(R"({"image": "test.png", "width": 32, "height": 16, "sprites": []})");
+    const std::string picture = (dir / "test.png").string();
+    TextureCache::Prefetch(picture);
+    TextureCache::DropPrefetched();
+    const int readBefore = TextureCache::FilesRead();
+    EXPECT_TRUE(TextureCache::Load(picture));
+    EXPECT_EQ(TextureCache::FilesRead(), readBefore + 1);
+}
+
 TEST_F(SpriteAtlasTest, MissingSpritesAreNullForTheGameAndBlankForTemplates)
 {
     std::shared_ptr<SpriteAtlas> atlas = SpriteAtlas::Load("ui_icons");
