@@ -230,7 +230,6 @@ int Application::Run(const RunOptions& options)
             std::this_thread::sleep_until(deadline - pacer.StartLead(period));
         }
     }
-    s.frameDeadline = {};
     s.running = false;
     RaiseQuit();
     return frames;

@@ -35,6 +35,35 @@ void ReportOnce(const std::string& what, const std::string& line)
     if (Cache().reported.insert(what).second)
         Debug::LogError(line);
 }
+
+// An atlas file: its layout and the path of its picture beside it.
+struct AtlasFile
+{
+    AtlasFormat format;
+    std::filesystem::path picture;
+};
+
+// Nothing when the file is missing or broken; why, as the end of a log line, in problem.
+std::optional<AtlasFile> ReadAtlasFile(const std::filesystem::path& jsonPath, std::string& problem)
+{
+    std::ifstream in(jsonPath, std::ios::binary);
+    if (!in)
+    {
+        problem = " is missing";
+        return std::nullopt;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    std::string error;
+    std::optional<AtlasFormat> format = AtlasFormat::FromJson(buffer.str(), &error);
+    if (!format)
+    {
+        problem = " is broken: " + error;
+        return std::nullopt;
+    }
+    std::filesystem::path picture = jsonPath.parent_path() / format->image;
+    return AtlasFile{std::move(*format), std::move(picture)};
+}
 } // namespace
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Build(std::string name, const AtlasFormat& format,
@@ -60,26 +89,17 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Build(std::string name, const AtlasFor
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::string& jsonPath)
 {
-    std::ifstream in(jsonPath, std::ios::binary);
-    if (!in)
+    std::string problem;
+    std::optional<AtlasFile> file = ReadAtlasFile(jsonPath, problem);
+    if (!file)
     {
-        ReportOnce(jsonPath, "Sprite atlas " + jsonPath + " is missing");
+        ReportOnce(jsonPath, "Sprite atlas " + jsonPath + problem);
         return nullptr;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string error;
-    std::optional<AtlasFormat> format = AtlasFormat::FromJson(buffer.str(), &error);
-    if (!format)
-    {
-        ReportOnce(jsonPath, "Sprite atlas " + jsonPath + " is broken: " + error);
-        return nullptr;
-    }
-    std::filesystem::path picture = std::filesystem::path(jsonPath).parent_path() / format->image;
-    std::shared_ptr<Texture> texture = TextureCache::Load(picture.string());
+    std::shared_ptr<Texture> texture = TextureCache::Load(file->picture.string());
     if (!texture)
         return nullptr;
-    return Build(std::filesystem::path(jsonPath).stem().string(), *format, texture, jsonPath);
+    return Build(std::filesystem::path(jsonPath).stem().string(), file->format, texture, jsonPath);
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::FromData(std::string name, std::string_view json,
@@ -114,12 +134,9 @@ void SpriteAtlas::Prefetch(std::string_view name)
     const std::string key(name);
     if (Cache().byName.contains(key))
         return;
-    const std::filesystem::path jsonPath = JsonPathOf(key);
-    std::ifstream in(jsonPath, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    if (std::optional<AtlasFormat> format = AtlasFormat::FromJson(buffer.str(), nullptr))
-        TextureCache::Prefetch((jsonPath.parent_path() / format->image).string());
+    std::string problem;
+    if (std::optional<AtlasFile> file = ReadAtlasFile(JsonPathOf(key), problem))
+        TextureCache::Prefetch(file->picture.string());
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view name)
